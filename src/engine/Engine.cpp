@@ -1,0 +1,79 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/Application.h"
+
+namespace tiffin {
+namespace {
+
+constexpr float kLongestStep = 0.1f;
+
+Engine* current = nullptr;
+
+}  // namespace
+
+Engine& engine() {
+    assert(current);
+    return *current;
+}
+
+Engine::Engine(const Services& services, EngineOptions options)
+    : services_(services),
+      options_(std::move(options)),
+      random_(options_.seed),
+      randomForLooks_(~options_.seed),
+      assets_(options_.assetsFolder, services.system),
+      settings_(options_.writableFolder / "settings.json", services.system),
+      audio_(services.audio, assets_) {
+    assert(!current);
+    current = this;
+}
+
+Engine::~Engine() {
+    // Scenes and textures still call on the engine as they go.
+    stage_.reset();
+    textures_.reset();
+    audio_.stopAllEffects();
+    audio_.stopMusic();
+    current = nullptr;
+}
+
+Size Engine::visibleSize() const {
+    return {static_cast<float>(options_.visibleSize.width), static_cast<float>(options_.visibleSize.height)};
+}
+
+bool Engine::launch(Application& application) {
+    application_ = &application;
+    if (!application.launch()) return false;
+    step(0);
+    return true;
+}
+
+void Engine::enterBackground() {
+    input().releaseTouch();
+    if (application_) application_->enterBackground();
+    settings_.flush();
+}
+
+void Engine::enterForeground() {
+    if (application_) application_->enterForeground();
+}
+
+void Engine::post(std::function<void()> work) {
+    const std::lock_guard lock(postedMutex_);
+    posted_.push_back(std::move(work));
+}
+
+void Engine::step(float seconds) {
+    std::vector<std::function<void()>> posted;
+    {
+        const std::lock_guard lock(postedMutex_);
+        posted.swap(posted_);
+    }
+    for (const auto& work : posted) work();
+    if (animating_) stage_->step(std::min(seconds, kLongestStep));
+}
+
+}  // namespace tiffin

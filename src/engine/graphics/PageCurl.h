@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/graphics/Painter.h"
+
+namespace tiffin {
+
+/// Draws `page` as a sheet of paper lifted by its lower-right corner and rolled over to the left.
+/// At `lifted` 0 it lies flat over the whole target; at 1 it has left it.
+void drawCurledPage(Painter& painter, Texture& page, Size size, float lifted);
+
+}  // namespace tiffin

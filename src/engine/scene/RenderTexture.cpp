@@ -1,0 +1,36 @@
+#include "engine/scene/RenderTexture.h"
+
+#include "engine/Engine.h"
+#include "engine/graphics/Painter.h"
+#include "engine/storage/Files.h"
+
+namespace tiffin {
+
+RenderTexture::RenderTexture() : surface_(engine().visiblePixels()) {
+    setSize(engine().visibleSize());
+    setAnchor({0.5f, 0.5f});
+    setPosition(centre());
+    clear(kBlack);
+}
+
+void RenderTexture::clear(Colour colour) {
+    Painter(engine().graphics(), surface_.id(), size()).clear(colour);
+}
+
+void RenderTexture::capture(std::initializer_list<Node*> nodes, ColourMask mask) {
+    Painter painter(engine().graphics(), surface_.id(), size(), mask);
+    for (Node* node : nodes) node->paint(painter);
+}
+
+void RenderTexture::saveAsJpeg(const std::filesystem::path& file) {
+    engine().graphics().setTarget(surface_.id());
+    const auto jpeg = engine().images().encodeJpeg(engine().graphics().readPixels());
+    if (!jpeg || !writeFileWhole(file, *jpeg))
+        engine().system().reportProblem("cannot save " + file.string());
+}
+
+void RenderTexture::draw(Painter& painter, const Transform& transform) {
+    painter.picture(surface_, transform, size(), {.blend = kBlendStraight});
+}
+
+}  // namespace tiffin

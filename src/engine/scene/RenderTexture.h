@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <initializer_list>
+
+#include "engine/graphics/Texture.h"
+#include "engine/scene/Node.h"
+
+namespace tiffin {
+
+/// A picture the size of the screen, lying exactly over it, that other nodes can be drawn into.
+/// It starts opaque black. All drawing is carried out at once.
+class RenderTexture : public Node {
+public:
+    RenderTexture();
+
+    void clear(Colour colour);
+    /// Draws the nodes, with their children, where they stand on the screen.
+    /// With `ColourMask::alphaOnly` and a sprite that blends by `kBlendErase`, this cuts a hole.
+    void capture(std::initializer_list<Node*> nodes, ColourMask mask = ColourMask::all);
+
+    /// Writes the file whole or not at all; a failure is reported.
+    void saveAsJpeg(const std::filesystem::path& file);
+
+protected:
+    void draw(Painter& painter, const Transform& transform) override;
+
+private:
+    Texture surface_;
+};
+
+}  // namespace tiffin

@@ -1,0 +1,75 @@
+#include "engine/scene/Stage.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/graphics/PageCurl.h"
+
+namespace tiffin {
+
+void Stage::replaceScene(ScenePtr scene, Transition transition) {
+    waiting_ = std::move(scene);
+    waitingTransition_ = transition;
+    input_.attachTo(nullptr);
+}
+
+void Stage::step(float seconds) {
+    input_.deliverMove();
+    engine().clock().advance(seconds);
+    for (Scene* scene : {leaving_.get(), running_.get()}) {
+        if (!scene) continue;
+        audio().onBehalfOf(*scene, [&] {
+            for (Node* node : scene->subtree()) node->step(seconds);
+        });
+    }
+
+    // No callback is under way from here on, so nodes and scenes can go.
+    input_.forgetRemovedNodes();
+    discarded_.clear();
+    if (waiting_) startWaitingScene();
+    if (leaving_ && progress() >= 1) finishTransition();
+    if (!leaving_) input_.attachTo(running_.get());
+}
+
+void Stage::startWaitingScene() {
+    leaving_ = std::exchange(running_, std::move(waiting_));
+    transition_ = waitingTransition_;
+    transitionStart_ = engine().clock().now();
+    if (onSceneStarted) onSceneStarted(*running_);
+}
+
+void Stage::finishTransition() {
+    leaving_.reset();
+    page_.reset();
+    engine().textures().releaseUnused();
+}
+
+float Stage::progress() const {
+    const double elapsed = engine().clock().now() - transitionStart_ + 1e-4;
+    return elapsed >= transition_.seconds ? 1 : static_cast<float>(elapsed / transition_.seconds);
+}
+
+void Stage::draw() {
+    const Size size = engine().visibleSize();
+    const bool turning = leaving_ && transition_.kind == Transition::Kind::pageTurn;
+    if (turning) {
+        if (!page_) page_ = std::make_unique<Texture>(engine().visiblePixels());
+        Painter page(engine().graphics(), page_->id(), size);
+        page.clear(kBlack);
+        running_->paint(page);
+    }
+
+    Painter screen(engine().graphics(), TextureId::none, size);
+    screen.clear(kBlack);
+    if (turning) {
+        leaving_->paint(screen);
+        drawCurledPage(screen, *page_, size, 1 - progress());
+    } else if (leaving_) {
+        (progress() < 0.5f ? leaving_ : running_)->paint(screen);
+        screen.wash({0, 0, 0, static_cast<std::uint8_t>(255 * (1 - std::abs(2 * progress() - 1)))});
+    } else if (running_) {
+        running_->paint(screen);
+    }
+}
+
+}  // namespace tiffin

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/graphics/Texture.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
+
+namespace tiffin {
+
+struct Transition {
+    enum class Kind {
+        cut,
+        fade,      ///< through black
+        pageTurn,  ///< a page turned backwards: the new scene unrolls over the old one
+    };
+    Kind kind = Kind::cut;
+    float seconds = 0;
+};
+
+/// Runs one scene at a time, or two while one gives way to the other.
+class Stage {
+public:
+    /// Takes effect at the end of the frame, so any callback may ask for it. During the transition
+    /// the actions of both scenes run and input is off. If asked twice, the later scene wins.
+    void replaceScene(ScenePtr scene, Transition transition = {});
+    /// In a transition, the scene that is arriving. Null before the first frame.
+    Scene* runningScene() const { return running_.get(); }
+    bool isChangingScene() const { return leaving_ || waiting_; }
+
+    /// Called when a scene begins to arrive.
+    std::function<void(Scene&)> onSceneStarted;
+
+    Input& input() { return input_; }
+
+    void step(float seconds);
+    void draw();
+
+    /// Keeps a removed node alive until the frame is over.
+    void discard(std::unique_ptr<Node> node) { discarded_.push_back(std::move(node)); }
+
+private:
+    void startWaitingScene();
+    void finishTransition();
+    float progress() const;
+
+    ScenePtr running_;
+    ScenePtr leaving_;
+    ScenePtr waiting_;
+    Transition transition_;
+    Transition waitingTransition_;
+    double transitionStart_ = 0;
+    std::unique_ptr<Texture> page_;
+    std::vector<std::unique_ptr<Node>> discarded_;
+    Input input_;
+};
+
+}  // namespace tiffin

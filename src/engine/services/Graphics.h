@@ -1,0 +1,61 @@
+#pragma once
+
+#include <span>
+
+#include "engine/core/Geometry.h"
+#include "engine/services/ImageCodec.h"
+
+namespace tiffin {
+
+enum class TextureId : unsigned { none };
+
+/// result = source x `source` + destination x `destination`
+struct Blend {
+    enum class Factor { zero, one, sourceAlpha, oneMinusSourceAlpha };
+    Factor source = Factor::one;
+    Factor destination = Factor::oneMinusSourceAlpha;
+
+    friend constexpr bool operator==(Blend, Blend) = default;
+};
+
+inline constexpr Blend kBlendNormal{};
+inline constexpr Blend kBlendOpaque{Blend::Factor::one, Blend::Factor::zero};
+inline constexpr Blend kBlendAdd{Blend::Factor::one, Blend::Factor::one};
+inline constexpr Blend kBlendErase{Blend::Factor::zero, Blend::Factor::oneMinusSourceAlpha};
+/// For a source whose colours were not darkened along with its alpha: a surface with holes cut into it.
+inline constexpr Blend kBlendStraight{Blend::Factor::sourceAlpha, Blend::Factor::oneMinusSourceAlpha};
+
+enum class ColourMask { all, alphaOnly };
+
+struct Vertex {
+    Vec2 position;  ///< in pixels of the target
+    Vec2 uv;        ///< (0, 0) is the texture's lower-left corner
+    Colour tint;    ///< multiplies the texel; its alpha fades all four channels
+};
+
+struct DrawState {
+    TextureId texture = TextureId::none;  ///< none draws the tint alone
+    Blend blend;
+    ColourMask mask = ColourMask::all;
+
+    friend constexpr bool operator==(const DrawState&, const DrawState&) = default;
+};
+
+/// Draws triangles. Textures hold premultiplied colours.
+class Graphics {
+public:
+    virtual ~Graphics() = default;
+
+    virtual TextureId createTexture(const Image& image) = 0;
+    /// A texture that can be drawn into.
+    virtual TextureId createSurface(PixelSize size) = 0;
+    virtual void destroyTexture(TextureId texture) = 0;
+
+    /// Chooses what the calls below act on: a surface, or the screen for `TextureId::none`.
+    virtual void setTarget(TextureId surface) = 0;
+    virtual void clear(Colour colour) = 0;
+    virtual void drawTriangles(const DrawState& state, std::span<const Vertex> vertices) = 0;
+    virtual Image readPixels() = 0;
+};
+
+}  // namespace tiffin
