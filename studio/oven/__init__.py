@@ -1,0 +1,1 @@
+"""Turns the studio's recipes into the files under assets/."""
