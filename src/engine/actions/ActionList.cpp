@@ -1,6 +1,7 @@
 #include "engine/actions/ActionList.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/Engine.h"
 
@@ -20,12 +21,15 @@ int ActionList::count() const {
 }
 
 void ActionList::step() {
-    auto entry = entries_.begin();
-    for (std::size_t left = entries_.size(); left > 0; --left, ++entry) {
-        auto& [action, playback, begun] = *entry;
-        if (!playback.stopped && !std::exchange(begun, true)) action->begin(playback, playback.startTime);
+    // Actions started together must all see the node as it was, so all begin before any advances.
+    const auto present = std::views::counted(entries_.begin(), std::ssize(entries_));
+    for (auto& [action, playback, begun] : present) {
+        if (playback.stopped || std::exchange(begun, true)) continue;
+        action->begin(playback, playback.startTime);
+        if (!playback.stopped) action->seek(playback, 0);
+    }
+    for (auto& [action, playback, begun] : present) {
         if (playback.stopped) continue;
-
         const double time = engine().clock().now() - playback.startTime;
         const bool isOver = action->isOverAt(time);
         action->seek(playback, isOver ? action->duration() : time);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace tiffin {
+
+/// Everything that the game asks of its host.
+class AdmobHelper {
+public:
+    /// The host's own banner. Both may be called ten times a second.
+    static void hideAd();
+    static void showAd();
+    static bool isInternetConnected();
+
+    /// An interstitial from the first or the second ad network.
+    static void loadAdmob();
+    static void loadChartBoost();
+    /// The answer arrives later, in `isAvail`.
+    static void isAvailAd();
+    /// Hands over the ad identifiers.
+    static void loadApp(const std::array<std::string, 6>& identifiers);
+
+    /// "closeApp" and "closeApp1" ask the host to end the game.
+    static void setValueForCheckScreen(const std::string& text);
+    static void showMoreApps(const std::string& link);
+    /// Shares the photo in the writable folder.
+    static void ShareImageJNI();
+};
+
+}  // namespace tiffin
