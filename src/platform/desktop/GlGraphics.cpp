@@ -1,0 +1,198 @@
+#include "platform/desktop/GlGraphics.h"
+
+#include <GLES2/gl2.h>
+#include <SDL_video.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/desktop/Window.h"
+
+namespace tiffin {
+namespace {
+
+enum Attribute : GLuint { kPosition, kUv, kTint };
+
+constexpr const char* kVertexShader = R"(
+    uniform vec2 pixelToClip;
+    attribute vec2 position;
+    attribute vec2 uv;
+    attribute vec4 tint;
+    varying vec2 texel;
+    varying vec4 colour;
+    void main() {
+        gl_Position = vec4(position * pixelToClip - 1.0, 0.0, 1.0);
+        texel = uv;
+        colour = vec4(tint.rgb * tint.a, tint.a);
+    })";
+
+// The bias keeps a picture on its full-size pixels down to a little under half size, where they are
+// sharper than a mipmap and still do not shimmer.
+constexpr const char* kFragmentShader = R"(
+    #ifdef GL_FRAGMENT_PRECISION_HIGH
+    precision highp float;
+    #else
+    precision mediump float;
+    #endif
+    uniform sampler2D picture;
+    varying vec2 texel;
+    varying vec4 colour;
+    void main() {
+        gl_FragColor = texture2D(picture, texel, -0.7) * colour;
+    })";
+
+void attachShader(GLuint program, GLenum kind, const char* source) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+}
+
+GLuint useProgram() {
+    const GLuint program = glCreateProgram();
+    attachShader(program, GL_VERTEX_SHADER, kVertexShader);
+    attachShader(program, GL_FRAGMENT_SHADER, kFragmentShader);
+    glBindAttribLocation(program, kPosition, "position");
+    glBindAttribLocation(program, kUv, "uv");
+    glBindAttribLocation(program, kTint, "tint");
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) throw std::runtime_error("the graphics driver cannot build the game's shaders");
+    glUseProgram(program);
+    for (Attribute attribute : {kPosition, kUv, kTint}) glEnableVertexAttribArray(attribute);
+    return program;
+}
+
+/// Leaves the new texture bound.
+TextureId upload(PixelSize size, const Colour* pixels) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    return TextureId{texture};
+}
+
+/// Files begin with the top row, OpenGL with the bottom one.
+void flipRows(Image& image) {
+    const auto row = [&](int y) { return image.pixels.begin() + y * image.size.width; };
+    for (int y = 0; y < image.size.height / 2; ++y) {
+        std::swap_ranges(row(y), row(y + 1), row(image.size.height - 1 - y));
+    }
+}
+
+/// Done before any filtering, so that the colour of transparent pixels cannot bleed in as a fringe.
+void premultiply(Image& image) {
+    for (Colour& pixel : image.pixels) {
+        if (pixel.a == 255) continue;
+        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
+    }
+}
+
+GLenum toGl(Blend::Factor factor) {
+    switch (factor) {
+        case Blend::Factor::zero: return GL_ZERO;
+        case Blend::Factor::one: return GL_ONE;
+        case Blend::Factor::sourceAlpha: return GL_SRC_ALPHA;
+        case Blend::Factor::oneMinusSourceAlpha: break;
+    }
+    return GL_ONE_MINUS_SRC_ALPHA;
+}
+
+void use(Blend blend) {
+    if (blend == kBlendOpaque) return glDisable(GL_BLEND);
+    glEnable(GL_BLEND);
+    // Alpha is never multiplied by itself: that would leave an opaque target see-through.
+    const GLenum source = toGl(blend.source);
+    const GLenum destination = toGl(blend.destination);
+    glBlendFuncSeparate(source, destination, source == GL_SRC_ALPHA ? GL_ONE : source, destination);
+}
+
+void use(ColourMask mask) {
+    const GLboolean colours = mask == ColourMask::all;
+    glColorMask(colours, colours, colours, GL_TRUE);
+}
+
+}  // namespace
+
+GlGraphics::GlGraphics(const Window& window)
+    : window_(window),
+      pixelToClipUniform_(glGetUniformLocation(useProgram(), "pixelToClip")),
+      canMipmap_(SDL_GL_ExtensionSupported("GL_OES_texture_npot")),
+      white_(createTexture({{1, 1}, {Colour{}}})) {
+    glDisable(GL_DITHER);
+    setTarget(TextureId::none);
+}
+
+TextureId GlGraphics::createTexture(const Image& image) {
+    Image prepared = image;
+    flipRows(prepared);
+    premultiply(prepared);
+    const TextureId texture = upload(prepared.size, prepared.pixels.data());
+    if (canMipmap_) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    }
+    return texture;
+}
+
+TextureId GlGraphics::createSurface(PixelSize size) {
+    const TextureId texture = upload(size, nullptr);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, static_cast<GLuint>(texture), 0);
+    surfaces_[texture] = {framebuffer, size};
+    setTarget(target_);
+    return texture;
+}
+
+void GlGraphics::destroyTexture(TextureId texture) {
+    if (texture == target_) setTarget(TextureId::none);
+    if (const auto surface = surfaces_.extract(texture)) glDeleteFramebuffers(1, &surface.mapped().framebuffer);
+    const auto name = static_cast<GLuint>(texture);
+    glDeleteTextures(1, &name);
+}
+
+void GlGraphics::setTarget(TextureId surface) {
+    target_ = surface;
+    const bool isScreen = surface == TextureId::none;
+    const auto [framebuffer, size] = isScreen ? Surface{0, window_.visibleSize()} : surfaces_.at(surface);
+    viewport_ = isScreen ? window_.viewport()
+                         : Rect{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
+    glUniform2f(pixelToClipUniform_, 2.f / size.width, 2.f / size.height);
+}
+
+// On the screen this also paints the bars.
+void GlGraphics::clear(Colour colour) {
+    use(ColourMask::all);
+    glClearColor(colour.r / 255.f, colour.g / 255.f, colour.b / 255.f, colour.a / 255.f);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GlGraphics::drawTriangles(const DrawState& state, std::span<const Vertex> vertices) {
+    if (vertices.empty()) return;
+    use(state.blend);
+    use(state.mask);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(state.texture == TextureId::none ? white_ : state.texture));
+    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].position);
+    glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].uv);
+    glVertexAttribPointer(kTint, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &vertices[0].tint);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+}
+
+Image GlGraphics::readPixels() {
+    const PixelSize size{static_cast<int>(viewport_.width), static_cast<int>(viewport_.height)};
+    Image image{size, std::vector<Colour>(static_cast<std::size_t>(size.width) * size.height)};
+    glReadPixels(viewport_.x, viewport_.y, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
+    flipRows(image);
+    return image;
+}
+
+}  // namespace tiffin

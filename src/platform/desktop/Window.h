@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/Application.h"
+#include "engine/core/Geometry.h"
+#include "engine/services/ImageCodec.h"
+
+struct SDL_Window;
+
+namespace tiffin {
+
+struct WindowOptions {
+    enum class Mode { windowed, fullscreen, offScreen };
+
+    Mode mode = Mode::windowed;
+    /// The visible size. By default the whole display in fullscreen, else a 4:3 window that fits it.
+    std::optional<PixelSize> size;
+    ViewAttributes attributes = {8, 8, 8, 8, 0, 0, 0};
+};
+
+/// A window with a current OpenGL ES 2 context. The visible size is fixed when it opens;
+/// if the window is resized, the picture is scaled to fit, with bars.
+class Window {
+public:
+    /// Throws `std::runtime_error`, with a line for the player, if there is nothing to draw on.
+    explicit Window(const WindowOptions& options);
+
+    PixelSize visibleSize() const { return visibleSize_; }
+    /// Where the picture lies in the window, in whole pixels from the lower left.
+    Rect viewport() const;
+    /// The point of the picture under a point given as fractions of the window from its upper left.
+    Vec2 toPicture(Vec2 fraction) const;
+    /// In the units of mouse events, which are not pixels on a dense display.
+    Size sizeInPoints() const;
+
+    void setIcon(const Image& image);
+    void present();
+    SDL_Window* handle() const { return window_.get(); }
+
+private:
+    struct Video {
+        explicit Video(bool offScreen);
+        ~Video();
+    };
+
+    PixelSize sizeInPixels() const;
+
+    Video video_;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
+    std::unique_ptr<void, void (*)(void*)> context_;
+    PixelSize visibleSize_;
+};
+
+}  // namespace tiffin
