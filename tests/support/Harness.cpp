@@ -4,7 +4,9 @@
 
 #include <ranges>
 
+#include "engine/storage/Files.h"
 #include "engine/widgets/Button.h"
+#include "platform/desktop/GlGraphics.h"
 
 namespace tiffin {
 namespace {
@@ -24,7 +26,13 @@ std::string_view pictureOf(const Node& node) {
     return {};
 }
 
-std::unique_ptr<Graphics> makeGraphics(const HarnessOptions& options) {
+std::unique_ptr<Window> makeWindow(const HarnessOptions& options) {
+    if (!options.realDrawing) return nullptr;
+    return std::make_unique<Window>(WindowOptions{WindowOptions::Mode::offScreen, options.size});
+}
+
+std::unique_ptr<Graphics> makeGraphics(const HarnessOptions& options, const Window* window) {
+    if (window) return std::make_unique<GlGraphics>(*window);
     return std::make_unique<HeadlessGraphics>(options.size);
 }
 
@@ -34,7 +42,8 @@ Harness::Harness(const HarnessOptions& options)
     : speaker(recorder()),
       host(recorder()),
       system_(recorder()),
-      graphics_(makeGraphics(options)),
+      window_(makeWindow(options)),
+      graphics_(makeGraphics(options, window_.get())),
       engine_({*graphics_, images_, speaker, system_, host},
               {options.size, options.assetsFolder,
                options.dataFolder.empty() ? temporaryData_.path() : options.dataFolder, options.seed}) {
@@ -135,6 +144,11 @@ Image Harness::screenshot() {
     engine_.draw();
     graphics_->setTarget(TextureId::none);
     return graphics_->readPixels();
+}
+
+bool Harness::saveScreenshot(const std::filesystem::path& file) {
+    const auto png = images_.encodePng(screenshot());
+    return png && writeFileWhole(file, *png);
 }
 
 }  // namespace tiffin

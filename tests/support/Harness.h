@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/Sprite.h"
 #include "platform/common/SdlImageCodec.h"
+#include "platform/desktop/Window.h"
 #include "platform/headless/Headless.h"
 #include "support/EventLog.h"
 #include "support/TemporaryFolder.h"
@@ -61,6 +62,8 @@ public:
 
     /// Draws a frame and reads it back.
     Image screenshot();
+    /// The same, as a PNG file. False if it cannot be written.
+    bool saveScreenshot(const std::filesystem::path& file);
 
     EventLog events;
     HeadlessAudio speaker;
@@ -77,6 +80,7 @@ private:
     TemporaryFolder temporaryData_;
     HeadlessSystem system_;
     SdlImageCodec images_;
+    std::unique_ptr<Window> window_;
     std::unique_ptr<Graphics> graphics_;
     Engine engine_;
     Vec2 finger_;

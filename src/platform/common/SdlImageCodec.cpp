@@ -4,15 +4,14 @@
 
 #include <cstring>
 #include <fstream>
-#include <memory>
+
+#include "platform/common/SdlSurface.h"
 
 namespace tiffin {
 namespace {
 
 constexpr int kJpegQuality = 92;
 constexpr std::uint32_t kLargestSide = 16384;
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 /// A PNG gives its size in its first 24 bytes.
 std::optional<PixelSize> pngSize(const std::filesystem::path& file) {
@@ -30,10 +29,7 @@ std::optional<PixelSize> pngSize(const std::filesystem::path& file) {
 
 template <typename Save>
 std::optional<std::string> encode(const Image& image, Save save) {
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Colour*>(image.pixels.data()),
-                                                             image.size.width, image.size.height, 32,
-                                                             image.size.width * 4, SDL_PIXELFORMAT_RGBA32),
-                          SDL_FreeSurface);
+    const Surface surface = surfaceOver(image);
     // Room for the worst case: noise that does not compress at all.
     std::string bytes(image.pixels.size() * 5 + 4096, '\0');
     SDL_RWops* memory = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));

@@ -88,7 +88,8 @@ void flipRows(Image& image) {
 void premultiply(Image& image) {
     for (Colour& pixel : image.pixels) {
         if (pixel.a == 255) continue;
-        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
+        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
+            *channel = (*channel * pixel.a + 127) / 255;
     }
 }
 
@@ -144,7 +145,8 @@ TextureId GlGraphics::createSurface(PixelSize size) {
     GLuint framebuffer = 0;
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, static_cast<GLuint>(texture), 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, static_cast<GLuint>(texture),
+                           0);
     surfaces_[texture] = {framebuffer, size};
     setTarget(target_);
     return texture;
@@ -152,7 +154,8 @@ TextureId GlGraphics::createSurface(PixelSize size) {
 
 void GlGraphics::destroyTexture(TextureId texture) {
     if (texture == target_) setTarget(TextureId::none);
-    if (const auto surface = surfaces_.extract(texture)) glDeleteFramebuffers(1, &surface.mapped().framebuffer);
+    if (const auto surface = surfaces_.extract(texture))
+        glDeleteFramebuffers(1, &surface.mapped().framebuffer);
     const auto name = static_cast<GLuint>(texture);
     glDeleteTextures(1, &name);
 }
@@ -179,7 +182,8 @@ void GlGraphics::drawTriangles(const DrawState& state, std::span<const Vertex> v
     if (vertices.empty()) return;
     use(state.blend);
     use(state.mask);
-    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(state.texture == TextureId::none ? white_ : state.texture));
+    glBindTexture(GL_TEXTURE_2D,
+                  static_cast<GLuint>(state.texture == TextureId::none ? white_ : state.texture));
     glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].position);
     glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].uv);
     glVertexAttribPointer(kTint, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &vertices[0].tint);

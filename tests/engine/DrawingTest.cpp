@@ -1,0 +1,164 @@
+#include "EmptyStage.h"
+#include "engine/scene/RenderTexture.h"
+
+namespace tiffin {
+namespace {
+
+constexpr Vec2 kMiddle{200, 150};
+
+testing::AssertionResult looksLike(Colour seen, Colour wanted, int tolerance = 3) {
+    const int difference = std::max({std::abs(seen.r - wanted.r), std::abs(seen.g - wanted.g),
+                                     std::abs(seen.b - wanted.b), std::abs(seen.a - wanted.a)});
+    return testing::AssertionResult(difference <= tolerance)
+           << "it is " << +seen.r << " " << +seen.g << " " << +seen.b << " " << +seen.a;
+}
+
+Sprite& addBackdrop(Node& parent, std::string_view picture) {
+    Sprite& backdrop = parent.add<Sprite>(-10, picture, kMiddle);
+    backdrop.setScale({10, 7.5f});
+    return backdrop;
+}
+
+ScenePtr plainScene(std::string_view picture) {
+    return std::make_unique<Scene>([=](Scene& scene) { addBackdrop(scene, picture); });
+}
+
+struct Drawing : EmptyStage {
+    Drawing() : EmptyStage(/*realDrawing=*/true) {}
+
+    Colour at(Vec2 point) { return screenshot().at(point.x, point.y); }
+};
+
+TEST_F(Drawing, APictureStandsUprightAtHalfItsPixelsAndTurnsClockwise) {
+    Sprite& sprite = scene().add<Sprite>(0, "red_over_blue.png", Vec2{100, 50});
+    EXPECT_EQ(at({80, 69}), kRed);
+    EXPECT_EQ(at({119, 30}), kBlue);
+    EXPECT_EQ(at({79, 69}), kBlack);
+    EXPECT_EQ(at({119, 29}), kBlack);
+
+    sprite.setRotation(90);
+    EXPECT_EQ(at({110, 40}), kRed);
+    EXPECT_EQ(at({90, 60}), kBlue);
+}
+
+TEST_F(Drawing, OrderIsGlobalZThenZThenAge) {
+    Sprite& parent = scene().add<Sprite>(0, "red.png", kMiddle);
+    Sprite& child = parent.add<Sprite>(-1, "green.png", parent.centre());
+    EXPECT_EQ(at(kMiddle), kRed);
+    child.setZ(0);
+    EXPECT_EQ(at(kMiddle), kGreen);
+    scene().add<Sprite>(0, "blue.png", kMiddle);
+    EXPECT_EQ(at(kMiddle), kBlue);
+    parent.setGlobalZ(1);
+    EXPECT_EQ(at(kMiddle), kRed);
+}
+
+TEST_F(Drawing, ChildrenInheritVisibilityButNotOpacity) {
+    Sprite& parent = scene().add<Sprite>(0, "red.png", kMiddle);
+    parent.add<Sprite>(0, "green.png", parent.centre() + Vec2{100, 0});
+    parent.setOpacity(51);
+    EXPECT_TRUE(looksLike(at(kMiddle), {51, 0, 0}));
+    EXPECT_EQ(at({300, 150}), kGreen);
+    parent.hide();
+    EXPECT_EQ(at({300, 150}), kBlack);
+}
+
+TEST_F(Drawing, Blends) {
+    addBackdrop(scene(), "red.png");
+    Sprite& sprite = scene().add<Sprite>(0, "green.png", kMiddle);
+    sprite.setOpacity(102);
+    EXPECT_TRUE(looksLike(at(kMiddle), {153, 102, 0}));
+    sprite.setBlend(kBlendAdd);
+    EXPECT_TRUE(looksLike(at(kMiddle), {255, 102, 0}));
+}
+
+TEST_F(Drawing, ScaledPicturesHaveNoFringeAndDoNotShimmer) {
+    scene().add<Sprite>(0, "wide.png", kMiddle).setScale(15);
+    Sprite& disc = scene().add<Sprite>(0, "disc.png", Vec2{100.3f, 150.6f});
+    Sprite& stripes = scene().add<Sprite>(0, "stripes.png", Vec2{300.3f, 150});
+    for (float scale : {1.40625f, 1.f, 0.6f, 0.3f}) {
+        SCOPED_TRACE(scale);
+        disc.setScale(scale);
+        stripes.setScale(scale);
+        const Image image = screenshot();
+        for (int x = 60; x < 140; ++x) EXPECT_TRUE(looksLike(image.at(x, 152), kWhite));
+        if (scale >= 1) continue;
+        for (int x = 297; x < 303; ++x) EXPECT_TRUE(looksLike(image.at(x, 150), {128, 128, 128}));
+    }
+}
+
+TEST_F(Drawing, AHoleKeepsItsColoursAndStillShowsClean) {
+    addBackdrop(scene(), "blue.png");
+    Node props;
+    RenderTexture& food = scene().add<RenderTexture>(0);
+    food.capture({&addBackdrop(props, "red.png")});
+    Sprite& bite = props.add<Sprite>(0, "disc.png", kMiddle);
+    bite.setBlend(kBlendErase);
+    food.capture({&bite}, ColourMask::alphaOnly);
+
+    const Image image = screenshot();
+    EXPECT_EQ(image.at(200, 150), kBlue);
+    EXPECT_EQ(image.at(182, 132), kRed) << "the mask's transparent corner cuts nothing";
+    for (int x = 200; x < 225; ++x) {
+        const Colour rim = image.at(x, 150);
+        EXPECT_NEAR(rim.r + rim.b, 255, 2) << "neither a dark nor a bright rim";
+        EXPECT_EQ(rim.a, 255);
+    }
+}
+
+TEST_F(Drawing, ThePhotoIsAnUprightJpegOfTheVisibleSize) {
+    RenderTexture photo;
+    photo.capture({&addBackdrop(scene(), "red_over_blue.png")});
+    const auto file = engine().writableFolder() / "photo.jpg";
+    photo.saveAsJpeg(file);
+
+    EXPECT_TRUE(readFile(file)->starts_with("\xff\xd8\xff"));
+    const Image image = engine().images().decode(file).value();
+    EXPECT_EQ(image.size, (PixelSize{400, 300}));
+    EXPECT_TRUE(looksLike(image.at(200, 280), kRed, 6));
+    EXPECT_TRUE(looksLike(image.at(200, 20), kBlue, 6));
+
+    photo.saveAsJpeg(file / "under a file.jpg");
+    EXPECT_EQ(events.count("problem"), 1);
+}
+
+TEST_F(Drawing, AFadePassesThroughBlack) {
+    addBackdrop(scene(), "red.png");
+    engine().stage().replaceScene(plainScene("blue.png"), {Transition::Kind::fade, 1});
+    frame(0);
+    for (Colour expected : {kRed, Colour{128, 0, 0}, kBlack, Colour{0, 0, 128}, kBlue}) {
+        EXPECT_TRUE(looksLike(at(kMiddle), expected));
+        wait(0.25);
+    }
+}
+
+TEST_F(Drawing, APageUnrollsFromTheLeftWithoutAJumpAtEitherEnd) {
+    addBackdrop(scene(), "red.png");
+    engine().stage().replaceScene(plainScene("blue.png"), {Transition::Kind::pageTurn, 1});
+    frame(0);
+    EXPECT_EQ(std::ranges::count(screenshot().pixels, kRed), 400 * 300);
+
+    wait(0.5);
+    const Image half = screenshot();
+    EXPECT_EQ(half.at(2, 2), kBlue);
+    EXPECT_EQ(half.at(395, 5), kRed);
+    const auto isPaper = [](Colour pixel) { return pixel.g > 150; };
+    const auto isShadow = [](Colour pixel) { return pixel.r < 220 && pixel.r > 100 && pixel.g < 30; };
+    EXPECT_GT(std::ranges::count_if(half.pixels, isPaper), 4000);
+    EXPECT_GT(std::ranges::count_if(half.pixels, isShadow), 1000);
+
+    wait(0.5 - kFrame);
+    EXPECT_GT(std::ranges::count(screenshot().pixels, kBlue), 400 * 300 * 0.99);
+}
+
+TEST_F(Drawing, BadPicturesAreNamedOnceAndDrawNothing) {
+    const std::vector<std::string> bad{"absent.png", "garbage.png", "cut_short.png"};
+    for (int round = 0; round < 2; ++round) {
+        for (const std::string& picture : bad) scene().add<Sprite>(0, picture, kMiddle);
+        EXPECT_EQ(at(kMiddle), kBlack);
+    }
+    EXPECT_EQ(events.details("missing"), bad);
+}
+
+}  // namespace
+}  // namespace tiffin

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/storage/Files.h"
+#include "support/Harness.h"
+
+namespace tiffin {
+
+inline constexpr Colour kRed{255, 0, 0};
+inline constexpr Colour kGreen{0, 255, 0};
+inline constexpr Colour kBlue{0, 0, 255};
+inline constexpr Colour kWhite{};
+
+/// A handful of plain assets. The squares are 40 design units a side.
+struct SampleAssets {
+    SampleAssets() {
+        write("red.png", png({80, 80}, [](int, int) { return kRed; }));
+        write("green.png", png({80, 80}, [](int, int) { return kGreen; }));
+        write("blue.png", png({80, 80}, [](int, int) { return kBlue; }));
+        write("wide.png", png({200, 40}, [](int, int) { return kWhite; }));
+        write("red_over_blue.png", png({80, 80}, [](int, int y) { return y < 40 ? kRed : kBlue; }));
+        write("stripes.png", png({80, 80}, [](int x, int) { return x % 2 ? kWhite : kBlack; }));
+        // A white disc with a soft rim; the pixels round it are transparent black.
+        write("disc.png", png({80, 80}, [](int x, int y) {
+                  const float cover = std::clamp((36 - std::hypot(x - 39.5f, y - 39.5f)) / 4, 0.f, 1.f);
+                  return cover > 0 ? Colour{.a = static_cast<std::uint8_t>(255 * cover)} : Colour{0, 0, 0, 0};
+              }));
+        write("garbage.png", "not a picture");
+        write("cut_short.png", readFile(assets.path() / "disc.png")->substr(0, 60));
+        for (const char* sound : {"tick.mp3", "sizzle.mp3", "tune.mp3"}) write(sound, "");
+    }
+
+    static std::string png(PixelSize size, const std::function<Colour(int x, int yFromTop)>& colourAt) {
+        Image image{size};
+        for (int i = 0; i < size.width * size.height; ++i) {
+            image.pixels.push_back(colourAt(i % size.width, i / size.width));
+        }
+        return *SdlImageCodec().encodePng(image);
+    }
+
+    void write(std::string_view name, std::string_view bytes) {
+        ASSERT_TRUE(writeFileWhole(assets.path() / name, bytes));
+    }
+
+    TemporaryFolder assets;
+};
+
+/// An engine that runs an empty scene of 400 by 300 pixels, with the sample assets.
+struct EmptyStage : testing::Test, SampleAssets, Harness {
+    explicit EmptyStage(bool realDrawing = false)
+        : Harness({.size = {400, 300}, .assetsFolder = assets.path(), .realDrawing = realDrawing}) {
+        engine().stage().replaceScene(sceneOf<Node>());
+        frame(0);
+    }
+};
+
+}  // namespace tiffin
