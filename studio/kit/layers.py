@@ -22,7 +22,8 @@ def bowl_of(what):
 
 
 def name_tag(text, colour):
-    return picture(150, 36, lambda: plaque(text, 146, 33, colour))
+    """It rides high on its canvas, to stay clear of the heap that is drawn over it."""
+    return picture(150, 58, lambda: group(plaque(text, 146, 33, colour), y=-11))
 
 
 def blue_tag(text):
