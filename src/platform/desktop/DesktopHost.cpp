@@ -1,0 +1,60 @@
+#include "platform/desktop/DesktopHost.h"
+
+#include <ifaddrs.h>
+#include <net/if.h>
+
+#include <ctime>
+
+#include "engine/Engine.h"
+#include "engine/storage/Files.h"
+
+namespace tiffin {
+namespace {
+
+/// Asks the kernel only: nothing is sent anywhere.
+bool isAnyNetworkUp() {
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0) return false;
+    constexpr unsigned kWorking = IFF_UP | IFF_RUNNING;
+    bool up = false;
+    for (const ifaddrs* each = interfaces; each; each = each->ifa_next) {
+        up = up || (each->ifa_flags & (kWorking | IFF_LOOPBACK)) == kWorking;
+    }
+    freeifaddrs(interfaces);
+    return up;
+}
+
+std::string datedPhotoName() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    char name[64];
+    std::strftime(name, sizeof name, "tiffin-time-%Y-%m-%d-%H%M%S.jpg", localtime_r(&now, &local));
+    return name;
+}
+
+}  // namespace
+
+void DesktopHost::call(const std::string& method, const std::vector<std::string>& arguments) {
+    if (method == "showMoreApps") {
+        engine().system().openUrl(arguments.at(0));
+    } else if (method == "ShareImageJNI") {
+        sharePhoto();
+    } else if (method == "setValueForCheckScreen") {
+        if (arguments.at(0) == "closeApp" || arguments.at(0) == "closeApp1") engine().end();
+    }
+}
+
+bool DesktopHost::ask(const std::string& method) {
+    return method == "isConnected" && isAnyNetworkUp();
+}
+
+void DesktopHost::sharePhoto() const {
+    System& system = engine().system();
+    const auto jpeg = readFile(photo_);
+    if (!jpeg) return system.reportProblem("there is no photo to share at " + photo_.string());
+    const std::filesystem::path copy = picturesFolder_ / datedPhotoName();
+    if (!writeFileWhole(copy, *jpeg)) return system.reportProblem("cannot save " + copy.string());
+    system.openUrl(copy.string());
+}
+
+}  // namespace tiffin
