@@ -1,5 +1,5 @@
-#include "EmptyStage.h"
 #include "engine/scene/RenderTexture.h"
+#include "support/EmptyStage.h"
 
 namespace tiffin {
 namespace {

@@ -1,13 +1,19 @@
 #include "engine/graphics/PageCurl.h"
 
 #include <algorithm>
+#include <array>
 
 namespace tiffin {
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr int kStripsInRoll = 24;
-constexpr Colour kPaper{255, 246, 226, 225};
+constexpr int kStripsInRoll = 32;
+constexpr int kPointsOnEdge = 96;
+constexpr int kStepsInShadow = 6;
+constexpr float kFar = 1e6f;
+/// The back of the page; the picture shows through it a little.
+constexpr Colour kPaper{255, 248, 232, 232};
+constexpr Colour kShadow{48, 20, 4};
 
 using Polygon = std::vector<Vec2>;
 
@@ -21,6 +27,9 @@ struct Roll {
     float depth(Vec2 p) const { return p.x * outwards.x + p.y * outwards.y - fold; }
     /// How far round the cylinder it has gone: 0 still flat, pi lying back over the page.
     float angle(Vec2 p) const { return std::clamp(depth(p) / radius, 0.f, kPi); }
+
+    /// The depth at which the page stands on edge; beyond it, its back is seen.
+    float crest() const { return radius * kPi / 2; }
 
     Vec2 bend(Vec2 p) const {
         const float beyond = std::max(depth(p), 0.f);
@@ -43,57 +52,139 @@ Polygon clip(const Polygon& polygon, Measure inside) {
     return kept;
 }
 
-/// Triangles for the band of the page between two depths.
-template <typename MakeVertex>
-std::vector<Vertex> band(Size page, const Roll& roll, float from, float to, MakeVertex vertex) {
-    Polygon part{{0, 0}, {page.width, 0}, {page.width, page.height}, {0, page.height}};
-    part = clip(part, [&](Vec2 p) { return roll.depth(p) - from; });
-    part = clip(part, [&](Vec2 p) { return to - roll.depth(p); });
-    std::vector<Vertex> fan;
-    for (std::size_t i = 2; i < part.size(); ++i) {
-        fan.insert(fan.end(), {vertex(part[0]), vertex(part[i - 1]), vertex(part[i])});
-    }
-    return fan;
+/// The band of the flat page between two depths, anticlockwise.
+Polygon band(Size page, const Roll& roll, float from, float to) {
+    const Polygon whole{{0, 0}, {page.width, 0}, {page.width, page.height}, {0, page.height}};
+    const Polygon beyond = clip(whole, [&](Vec2 p) { return roll.depth(p) - from; });
+    return clip(beyond, [&](Vec2 p) { return to - roll.depth(p); });
 }
 
-Colour shaded(Colour colour, float light) {
-    const auto dim = [light](std::uint8_t channel) { return static_cast<std::uint8_t>(channel * light); };
-    return {dim(colour.r), dim(colour.g), dim(colour.b), colour.a};
+template <typename MakeVertex>
+void fill(Painter& painter, TextureId texture, const Polygon& convex, MakeVertex vertex) {
+    for (std::size_t i = 2; i < convex.size(); ++i) {
+        painter.triangles(texture, texture == TextureId::none ? kBlendNormal : kBlendOpaque,
+                          std::array{vertex(convex[0]), vertex(convex[i - 1]), vertex(convex[i])});
+    }
+}
+
+/// A point on the outline of the turned-over flap, and the direction that leads away from the flap.
+struct Spoke {
+    Vec2 flat;
+    Vec2 bent;
+    Vec2 away;
+};
+
+std::vector<Spoke> outlineOfFlap(Size page, const Roll& roll) {
+    const Polygon corners = band(page, roll, roll.crest(), kFar);
+    std::vector<Spoke> points;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        for (float step = 0; step < kPointsOnEdge; ++step) {
+            const Vec2 flat = mix(corners[i], corners[(i + 1) % corners.size()], step / kPointsOnEdge);
+            const Vec2 bent = roll.bend(flat);
+            if (points.empty() || (bent - points.back().bent).length() > 0.5f) points.push_back({flat, bent});
+        }
+    }
+
+    const auto heading = [&](std::size_t from) {
+        const Vec2 edge = points[(from + 1) % points.size()].bent - points[from % points.size()].bent;
+        return std::atan2(edge.y, edge.x);
+    };
+    std::vector<Spoke> spokes;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        // Turned over, the outline runs clockwise. A corner is rounded with a fan of spokes.
+        const float before = heading(i + points.size() - 1);
+        const float turn = std::remainder(heading(i) - before, 2 * kPi);
+        const float fan = 1 + std::floor(std::abs(turn) / radians(10));
+        for (float k = 0.5f; k < fan; ++k) {
+            const float angle = before + turn * k / fan;
+            spokes.push_back({points[i].flat, points[i].bent, {-std::sin(angle), std::cos(angle)}});
+        }
+    }
+    return spokes;
+}
+
+/// Draws a border round the flap between two distances from it.
+template <typename ColourAt>
+void border(Painter& painter, const std::vector<Spoke>& outline, float inner, float outer,
+            ColourAt colourAt) {
+    const auto vertex = [&](const Spoke& spoke, float distance) {
+        return Vertex{spoke.bent + spoke.away * distance, {}, colourAt(spoke.flat, distance)};
+    };
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Spoke& a = outline[i];
+        const Spoke& b = outline[(i + 1) % outline.size()];
+        painter.triangles(TextureId::none, kBlendNormal,
+                          std::array{vertex(a, inner), vertex(a, outer), vertex(b, outer), vertex(a, inner),
+                                     vertex(b, outer), vertex(b, inner)});
+    }
+}
+
+Colour faded(Colour colour, float opacity) {
+    colour.a = static_cast<std::uint8_t>(255 * std::clamp(opacity, 0.f, 1.f));
+    return colour;
+}
+
+/// A shadow that has tailed off to nothing when `way` reaches 1.
+Colour shadow(float strength, float way) {
+    return faded(kShadow, strength * (1 - way) * (1 - way));
+}
+
+/// Brightest where the roll faces a lamp above and to the right, and a warm brown where it stands on edge.
+Colour lit(Colour colour, float angle) {
+    const float glint = std::exp(-std::pow((angle - 0.84f * kPi) / 0.3f, 2.f));
+    const float onEdge = std::pow(std::sin(angle), 4.f);
+    const float shade = 0.42f * onEdge + (angle > kPi / 2 ? 0.09f * (1 - glint) : 0);
+    const auto blend = [shade](float from, float to) {
+        return static_cast<std::uint8_t>(mix(from, to, shade));
+    };
+    return {blend(colour.r, 96), blend(colour.g, 52), blend(colour.b, 20), colour.a};
 }
 
 }  // namespace
 
 void drawCurledPage(Painter& painter, Texture& page, Size size, float lifted) {
-    const float slant = radians(mix(-32.f, -8.f, lifted));
-    const float radius = 0.11f * size.height;
-    const float shadowWidth = 2.2f * radius;
+    const float slant = radians(mix(-38.f, -8.f, lifted));
+    const float radius = mix(0.05f, 0.15f, lifted) * size.height;
+    const float shadowWidth = 2.8f * radius;
     const Vec2 outwards{std::cos(slant), std::sin(slant)};
-    const Roll roll{outwards, mix(size.width * outwards.x, size.height * outwards.y - shadowWidth, lifted),
-                    radius};
-    const float far = 2 * (size.width + size.height);
+    const float fold = mix(size.width * outwards.x, size.height * outwards.y - shadowWidth, lifted);
+    const Roll roll{outwards, fold, radius};
 
-    const auto shadow = [&](Vec2 p) {
-        const float strength = std::clamp(1 - roll.depth(p) / shadowWidth, 0.f, 1.f);
-        return Vertex{p, {}, {40, 16, 0, static_cast<std::uint8_t>(190 * strength)}};
+    const auto drawBand = [&](TextureId texture, Colour colour, float from, float to) {
+        fill(painter, texture, band(size, roll, from, to), [&](Vec2 p) {
+            return Vertex{roll.bend(p), {p.x / size.width, p.y / size.height}, lit(colour, roll.angle(p))};
+        });
     };
-    const auto surface = [&](Colour colour) {
-        return [&, colour](Vec2 p) {
-            const float light = 1 - 0.3f * std::sin(roll.angle(p));
-            return Vertex{roll.bend(p), {p.x / size.width, p.y / size.height}, shaded(colour, light)};
-        };
-    };
-    const auto drawBand = [&](float from, float to, bool showsBack) {
-        painter.triangles(page.id(), kBlendOpaque, band(size, roll, from, to, surface(Colour{})));
-        if (showsBack)
-            painter.triangles(TextureId::none, kBlendNormal, band(size, roll, from, to, surface(kPaper)));
+    const auto drawQuarterTurn = [&](TextureId texture, Colour colour, float from) {
+        const float strip = kPi * radius / kStripsInRoll;
+        for (int i = 0; i < kStripsInRoll / 2; ++i)
+            drawBand(texture, colour, from + i * strip, from + (i + 1) * strip);
     };
 
-    // From the table upwards, so that each band covers what lies beneath it.
-    painter.triangles(TextureId::none, kBlendNormal, band(size, roll, 0, shadowWidth, shadow));
-    drawBand(-far, 0, false);
-    const float strip = kPi * radius / kStripsInRoll;
-    for (int i = 0; i < kStripsInRoll; ++i) drawBand(i * strip, (i + 1) * strip, i >= kStripsInRoll / 2);
-    drawBand(kStripsInRoll * strip, far, true);
+    // From the table upwards: the roll's shadow, the face of the page, the flap's shadow, the flap.
+    for (float i = 0; i < kStepsInShadow; ++i) {
+        const float step = shadowWidth / kStepsInShadow;
+        fill(painter, TextureId::none, band(size, roll, i * step, (i + 1) * step), [&](Vec2 p) {
+            return Vertex{p, {}, shadow(0.8f, roll.depth(p) / shadowWidth)};
+        });
+    }
+    drawBand(page.id(), {}, -kFar, 0);
+    drawQuarterTurn(page.id(), {}, 0);
+
+    const std::vector<Spoke> outline = outlineOfFlap(size, roll);
+    const float reach = 0.7f * radius;
+    for (float i = 0; i < kStepsInShadow; ++i) {
+        border(painter, outline, reach * i / kStepsInShadow, reach * (i + 1) / kStepsInShadow,
+               [&](Vec2, float distance) { return shadow(0.36f, distance / reach); });
+    }
+
+    for (const auto& [texture, colour] : {std::pair{page.id(), Colour{}}, {TextureId::none, kPaper}}) {
+        drawQuarterTurn(texture, colour, roll.crest());
+        drawBand(texture, colour, 2 * roll.crest(), kFar);
+    }
+    // Triangles have jagged edges; a pixel of feathering hides them.
+    border(painter, outline, -0.25f, 1.25f,
+           [&](Vec2 p, float distance) { return faded(lit(kPaper, roll.angle(p)), distance < 0 ? 1 : 0); });
 }
 
 }  // namespace tiffin

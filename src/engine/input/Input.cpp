@@ -15,6 +15,7 @@ std::vector<T*> topmostFirst(Scene& scene) {
     for (Node* node : scene.subtree()) {
         if (auto* match = dynamic_cast<T*>(node)) found.push_back(match);
     }
+    std::ranges::stable_sort(found, {}, &Node::globalZ);
     std::ranges::reverse(found);
     return found;
 }

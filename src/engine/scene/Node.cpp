@@ -14,7 +14,9 @@ public:
         : TimedChange(kEndless), callback_(std::move(callback)) {}
 
     void begin(Playback&, double) override {}
-    void seek(Playback&, double) override { callback_(); }
+    void seek(Playback&, double time) override {
+        if (time > 0) callback_();  // a new action is also shown its very beginning, which is no frame
+    }
 
 private:
     std::function<void()> callback_;

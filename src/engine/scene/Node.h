@@ -43,6 +43,7 @@ public:
     void setZ(int z);
     /// A node with a higher global z is drawn above all others, wherever it is in the tree.
     void setGlobalZ(int z) { globalZ_ = z; }
+    int globalZ() const { return globalZ_; }
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
 

@@ -1,6 +1,7 @@
 #include "engine/storage/Settings.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/services/System.h"
 #include "engine/storage/Files.h"
@@ -43,7 +44,8 @@ void Settings::flush() {
         std::visit([&](auto value) { json[entry.first] = value; }, entry.second);
     }
     changed_ = !writeFileWhole(file_, json.dump(1) + "\n");
-    if (changed_) system_.reportProblem("cannot save the settings to " + file_.string());
+    if (changed_ && !std::exchange(hasComplained_, true))
+        system_.reportProblem("cannot save the settings to " + file_.string());
 }
 
 }  // namespace tiffin

@@ -23,7 +23,7 @@ public:
     void setBool(const std::string& key, bool value) { set(key, value); }
     void setInt(const std::string& key, int value) { set(key, value); }
 
-    /// Writes the file if anything has changed.
+    /// Writes the file if anything has changed. Only the first failure is reported.
     void flush();
 
 private:
@@ -45,6 +45,7 @@ private:
     mutable std::mutex mutex_;
     std::map<std::string, Value> values_;
     bool changed_ = false;
+    bool hasComplained_ = false;
 };
 
 }  // namespace tiffin
