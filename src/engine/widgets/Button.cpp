@@ -24,7 +24,7 @@ bool Button::onDrag(Vec2 point) {
 
 void Button::onRelease(Vec2 point) {
     held_ = false;
-    if (isUsable() && boxContains(point)) onClick_();
+    if (onClick_ && isUsable() && boxContains(point)) onClick_();
 }
 
 void Button::draw(Painter& painter, const Transform& transform) {

@@ -10,7 +10,10 @@ namespace tiffin {
 /// A picture that is clicked by a touch that begins and ends on it. Anchored at its centre.
 class Button : public Control {
 public:
-    Button(std::string_view picture, Vec2 position, std::function<void()> onClick);
+    Button(std::string_view picture, Vec2 position, std::function<void()> onClick = {});
+
+    /// For a click that needs the button itself.
+    void setOnClick(std::function<void()> onClick) { onClick_ = std::move(onClick); }
 
     void setPicture(std::string_view picture);
     const std::string& picture() const { return texture_->name(); }
