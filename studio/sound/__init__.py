@@ -6,7 +6,7 @@ from .catalogue import SOUNDS, render
 from .mastering import write_mp3
 
 NAMES = sorted(SOUNDS)
-PACKAGES = ["python3-numpy", "festival", "festvox-us-slt-hts", "fluidsynth", "fluid-soundfont-gm", "lame"]
+PACKAGES = ["festival", "festvox-us-slt-hts", "fluidsynth", "fluid-soundfont-gm", "lame"]
 
 
 def record(names, folder):

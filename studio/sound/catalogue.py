@@ -6,8 +6,8 @@ from typing import Callable, NamedTuple
 import numpy as np
 
 from . import cues, kitchen, music, voice
-from .lines import LINES
-from .mastering import ACCENT, BACKDROP, EFFECT, MUSIC, VOICE, Level, mastered
+from .lines import GREETINGS, INGREDIENTS, PRAISE, TASKS
+from .mastering import ACCENT, BACKDROP, EFFECT, MUSIC, TAP, VOICE, Level, mastered
 
 
 class Sound(NamedTuple):
@@ -16,15 +16,15 @@ class Sound(NamedTuple):
     loops: bool = False
 
 
-def _spoken(text):
-    return Sound(lambda _rng: voice.speak(text), VOICE)
+def _spoken(lines, pace):
+    return {name: Sound(lambda _rng, text=text: voice.speak(text, pace), VOICE) for name, text in lines.items()}
 
 
 SOUNDS = {
     "bg.mp3": Sound(lambda _rng: music.tune(), MUSIC, loops=True),
     "add_powder.mp3": Sound(kitchen.sprinkling, EFFECT, loops=True),
     "applying_mask.mp3": Sound(kitchen.brushing, EFFECT),
-    "clock_run.mp3": Sound(kitchen.ticking, EFFECT, loops=True),
+    "clock_run.mp3": Sound(kitchen.ticking, TAP, loops=True),
     "clock_time_out.mp3": Sound(kitchen.ringing, ACCENT),
     "cut potatos.mp3": Sound(kitchen.rolling, BACKDROP),
     "eat_sound_effect.mp3": Sound(kitchen.biting, ACCENT),
@@ -37,12 +37,14 @@ SOUNDS = {
     "camera.mp3": Sound(cues.shutter, ACCENT),
     "Char_jump.mp3": Sound(cues.boing, ACCENT),
     "item go woosh.mp3": Sound(cues.whoosh, EFFECT),
-    "main panel tap.mp3": Sound(cues.hop, EFFECT),
+    "main panel tap.mp3": Sound(cues.hop, TAP),
     "particle.mp3": Sound(cues.sparkle, EFFECT),
-    "playSound.mp3": Sound(cues.button, EFFECT),
+    "playSound.mp3": Sound(cues.button, TAP),
     "popup_open.mp3": Sound(cues.popup, EFFECT),
     "whoo_came.mp3": Sound(cues.swoop, EFFECT),
-} | {name: _spoken(text) for name, text in LINES.items()}
+    **_spoken(INGREDIENTS | TASKS, pace=0.82),  # slowly, so that a small child can follow
+    **_spoken(PRAISE | GREETINGS, pace=0.9),
+}
 
 
 def render(name):

@@ -1,6 +1,6 @@
 """Measures the baked sounds, and has a speech recogniser listen to the lines.
 
-From the top of the project: /usr/bin/python3 -m studio.sound.check [NAME...]
+From studio/: /usr/bin/python3 -m sound.check [NAME...]
 Besides the studio's own tools it needs Debian's pocketsphinx, pocketsphinx-en-us, sox and libsox-fmt-mp3.
 """
 

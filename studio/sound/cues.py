@@ -10,7 +10,7 @@ from .kitchen import bubble, click
 def _run(program, names, step, seconds):
     """A few notes one after another, left to ring."""
     notes = [Note(index * step, 0.5, key_of(name)) for index, name in enumerate(names.split())]
-    return faded(play(program, notes, seconds).mean(axis=1), 0.001, seconds / 2)
+    return faded(play(program, notes, seconds), 0.001, seconds / 2)
 
 
 def _peaking_at(height, sound):
@@ -50,7 +50,7 @@ def swoop(rng):
     """Something swells into view."""
     seconds = 0.55
     whistle = np.sin(phase(curve(seconds, 1.5 * SA_HERTZ, 3 * SA_HERTZ)))
-    return (_air(rng, seconds, 350, 2600) + 0.9 * whistle) * curve(seconds, 0, 0.8, 1, 0.5, 0)
+    return (_air(rng, seconds, 350, 2600) + 1.6 * whistle) * curve(seconds, 0, 0.8, 1, 0.5, 0)
 
 
 def boing(_rng):
@@ -71,6 +71,6 @@ def popup(_rng):
 
 def shutter(rng):
     """The mirror lifts, the blind runs, and both fall back."""
-    blind = noise(rng, 0.09, 1800, 7000) * curve(0.09, 0, 0.3, 0.12, 0)
+    blind = noise(rng, 0.09, 1800, 7000) * curve(0.09, 0, 0.14, 0.05, 0)
     lift = [(0.003, click(rng, 2300)), (0.018, 0.6 * click(rng, 900)), (0.015, blind)]
     return mix(0.3, lift + [(0.125, 0.7 * click(rng, 2900)), (0.145, click(rng, 1300)), (0.13, 0.7 * blind)])

@@ -18,6 +18,7 @@ SA_HERTZ = 440 * 2 ** ((SA - 69) / 12)
 _SARGAM = {"S": 0, "R": 2, "G": 4, "M": 5, "P": 7, "D": 9}
 _BEND_RANGE = 12  # semitones
 _SLIDE_SECONDS = 0.14
+_CHANNELS = 8  # notes take turns on these, so that a slide does not bend the notes still ringing
 
 
 class Note(NamedTuple):
@@ -33,22 +34,26 @@ def key_of(name):
     return SA + _SARGAM[name[0].upper()] - 12 * name[0].islower() + 12 * name.count("'")
 
 
-def _messages(note):
+def _messages(note, channel):
     def bend(semitones):
         high, low = divmod(8192 + round(8191 * semitones / _BEND_RANGE), 128)
-        return [0xE0, low, high]
+        return [0xE0 | channel, low, high]
 
     for done in np.linspace(0, 1, 15 if note.slide else 1):
         yield note.start + done * _SLIDE_SECONDS, bend(note.slide * np.cos(done * np.pi / 2) ** 2)
-    yield note.start, [0x90, note.key, note.velocity]
-    yield note.start + note.seconds, [0x80, note.key, 0]
+    yield note.start, [0x90 | channel, note.key, note.velocity]
+    yield note.start + note.seconds, [0x80 | channel, note.key, 0]
 
 
 def _midi_file(program, notes, seconds):
     """One track at 1000 ticks a second."""
     reverb, bend_range = [(91, 70)], [(101, 0), (100, 0), (6, _BEND_RANGE)]
-    events = [(0, [0xC0, program])] + [(0, [0xB0, *control]) for control in reverb + bend_range]
-    events += [event for note in notes for event in _messages(note)] + [(seconds, [0xFF, 0x2F, 0])]
+    events = []
+    for channel in range(_CHANNELS):
+        events += [(0, [0xC0 | channel, program])]
+        events += [(0, [0xB0 | channel, *control]) for control in reverb + bend_range]
+        events += [event for note in notes[channel::_CHANNELS] for event in _messages(note, channel)]
+    events += [(seconds, [0xFF, 0x2F, 0])]
     track, now = b"", 0
     for time, message in sorted(events, key=lambda event: event[0]):
         wait = round(time * 1000) - now
@@ -58,14 +63,14 @@ def _midi_file(program, notes, seconds):
 
 
 def play(program, notes, seconds):
-    """The notes on one instrument, in stereo, in a small room."""
+    """The notes on one instrument, in a small room."""
     with tempfile.TemporaryDirectory() as scratch:
         score, recording = Path(scratch, "score.mid"), Path(scratch, "take.raw")
         score.write_bytes(_midi_file(program, notes, seconds))
         output = ["-r", str(RATE), "-T", "raw", "-O", "float", "-F", str(recording)]
         room = ["--chorus=0", "-o", "synth.reverb.room-size=0.55", "-o", "synth.dynamic-sample-loading=1"]
         subprocess.run(["fluidsynth", "-niq", *output, *room, SOUNDFONT, str(score)], check=True, capture_output=True)
-        return np.fromfile(recording, np.float32).reshape(-1, 2)[: frames(seconds)].astype(float)
+        return np.fromfile(recording, np.float32).reshape(-1, 2)[: frames(seconds)].mean(axis=1, dtype=float)
 
 
 def _dayan(decay, *strengths):

@@ -21,10 +21,9 @@ def _bubbles(rng, seconds, a_second, low, high):
 
 
 def _crackle(rng, seconds, a_second, low, high):
-    """Many faint ticks and a few loud ones."""
     ticks = np.zeros(frames(seconds))
     count = round(seconds * a_second)
-    ticks[rng.integers(len(ticks), size=count)] = rng.standard_normal(count) * rng.random(count)
+    ticks[rng.integers(len(ticks), size=count)] = rng.uniform(-1, 1, count)
     return unit(band(ticks, low, high))
 
 
@@ -53,16 +52,16 @@ def draining(rng):
 def sprinkling(rng):
     """A shaker plays only the first 0.2 s of this, so that has to be one whole shake."""
     seconds = 2
-    shakes = 0.3 + np.sin(np.pi * (clock(seconds) * 5 % 1) ** 0.5) ** 2
-    grains = _crackle(rng, seconds, 2600, 2800, 9000) + 0.5 * noise(rng, seconds, 1400, 6000)
+    shakes = 0.15 + np.sin(np.pi * (clock(seconds) * 5 % 1) ** 0.6) ** 2
+    grains = _crackle(rng, seconds, 3500, 2400, 7000) + 0.5 * noise(rng, seconds, 1400, 6000)
     return grains * shakes * _flutter(rng, seconds, 4, 0.12)
 
 
 def sizzling(rng):
     seconds = 6
     hiss = noise(rng, seconds, 3000, 10000) * _flutter(rng, seconds, 14, 0.16)
-    spits = _crackle(rng, seconds, 900, 1800, 9000) + 0.4 * _crackle(rng, seconds, 45, 800, 5000)
-    return 0.7 * hiss + spits + 0.35 * _bubbles(rng, seconds, 120, 700, 2800)
+    spits = _crackle(rng, seconds, 900, 1800, 7000) + 0.4 * _crackle(rng, seconds, 40, 800, 4000)
+    return 0.6 * hiss + spits * _flutter(rng, seconds, 20, 0.25) + 0.45 * _bubbles(rng, seconds, 120, 700, 2800)
 
 
 def stirring(rng):
@@ -99,7 +98,7 @@ def blending(rng):
     motor = unit(sum(np.sin(n * turn + rng.uniform(0, 6)) / n**0.8 for n in range(1, 20)))
     air = noise(rng, seconds, 500, 4200) * (1 + 0.5 * np.sin(turn))
     churn = _bubbles(rng, seconds, 90, 200, 900) + 0.6 * _crackle(rng, seconds, 300, 900, 4000)
-    return motor + 0.3 * np.sin(12 * turn) + 0.55 * air + 0.35 * churn
+    return motor + 0.3 * np.sin(12 * turn) + 0.3 * air + 0.25 * churn
 
 
 def click(rng, hertz):

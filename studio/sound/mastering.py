@@ -16,11 +16,12 @@ class Level(NamedTuple):
     ceiling: float  # dB under full scale; low enough that sounds which play together do not clip
 
 
-VOICE = Level(-16, -6.5)
-ACCENT = Level(-20, -7)  # has the stage to itself
+VOICE = Level(-17, -7)
+ACCENT = Level(-21, -6)  # has the stage to itself
 EFFECT = Level(-24, -12)
-BACKDROP = Level(-28, -15)  # goes on while the voice speaks
-MUSIC = Level(-27, -17)
+TAP = Level(-25, -9)  # so brief that it needs a higher peak to be heard as well
+BACKDROP = Level(-29, -15)  # goes on while the voice speaks
+MUSIC = Level(-28, -17)
 
 
 def _hearing(hertz):

@@ -63,7 +63,7 @@ def _notes(score, octave=0):
 
 
 def _played(program, score, octave=0):
-    return mix(SECONDS, [(0, play(program, _notes(score, octave), SECONDS + _RING_OUT).mean(axis=1))])
+    return mix(SECONDS, [(0, play(program, _notes(score, octave), SECONDS + _RING_OUT))])
 
 
 def _drums():
