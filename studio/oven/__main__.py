@@ -5,6 +5,7 @@ import os
 
 from . import tools
 
+tools.install(tools.SOUND_LIBRARIES)
 tools.install_for_pictures()  # before the imports that need them
 
 from kit import Picture
@@ -26,12 +27,12 @@ def bake(name):
     return True
 
 
-def record(names):
+def record(names, jobs):
     import sound
     tools.install(sound.PACKAGES)
     folder = catalogue.ASSETS / catalogue.SOUNDS
-    folder.mkdir(parents=True, exist_ok=True)
-    sound.record(names, folder)
+    with multiprocessing.get_context("fork").Pool(jobs) as pool:
+        pool.starmap(sound.record, [([name], folder) for name in names], chunksize=1)
     print(f"Recorded {len(names)} sounds")
 
 
@@ -42,7 +43,7 @@ def bake_all(entries, jobs):
             changed = sum(pool.imap_unordered(bake, names))
         print(f"Baked {len(names)} files, of which {changed} changed")
     if names := [entry.name for entry in entries if entry.family == catalogue.SOUNDS]:
-        record(names)
+        record(names, jobs)
 
 
 def main():

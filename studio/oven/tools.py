@@ -9,6 +9,7 @@ from pathlib import Path
 from kit.lettering import FONT_FILE
 
 PICTURE_PACKAGES = ("librsvg2-bin", "pngquant", "python3-fonttools", "python3-pil")
+SOUND_LIBRARIES = ("python3-numpy",)  # even the list of sounds needs these
 FONT_PACKAGE = "@fontsource/baloo-2@5.1.0"
 
 

@@ -16,8 +16,8 @@ class Sound(NamedTuple):
     loops: bool = False
 
 
-def _spoken(lines, pace):
-    return {name: Sound(lambda _rng, text=text: voice.speak(text, pace), VOICE) for name, text in lines.items()}
+def _spoken(lines, pace, wait=0):
+    return {name: Sound(lambda _rng, text=text: voice.speak(text, pace, wait), VOICE) for name, text in lines.items()}
 
 
 SOUNDS = {
@@ -42,8 +42,11 @@ SOUNDS = {
     "playSound.mp3": Sound(cues.button, TAP),
     "popup_open.mp3": Sound(cues.popup, EFFECT),
     "whoo_came.mp3": Sound(cues.swoop, EFFECT),
-    **_spoken(INGREDIENTS | TASKS, pace=0.82),  # slowly, so that a small child can follow
-    **_spoken(PRAISE | GREETINGS, pace=0.9),
+    **_spoken(GREETINGS, pace=0.86),
+    **_spoken(PRAISE, pace=1.02),
+    # Slowly, so that a small child can follow. An instruction can start only half a second after the praise for the
+    # step before, so it waits for that to end.
+    **_spoken(INGREDIENTS | TASKS, pace=0.82, wait=0.5),
 }
 
 

@@ -21,7 +21,7 @@ from .mastering import loudness, read_wav
 
 FOLDER = Path(__file__).resolve().parents[2] / "assets" / "sounds"
 
-# Seconds until the game moves on: the start screen's waits, the loading screen's beats, the clock's exit.
+# Seconds until the game moves on: the start screen's waits, the loading screen's beats, the next instruction.
 TIME_ALLOWED = {
     "welcome_splash.mp3": 1.96,
     "title.mp3": 1.33,
@@ -30,7 +30,7 @@ TIME_ALLOWED = {
     "cake_tap.mp3": 1.42,
     "applying_mask.mp3": 1,
     "clock_time_out.mp3": 3,
-}
+} | dict.fromkeys(PRAISE, 1)
 
 
 def _decode(name):

@@ -85,7 +85,7 @@ def resampled(sound, rate):
     return np.fft.irfft(np.fft.rfft(sound), length) * length / len(sound)
 
 
-def trimmed(sound, floor=-48):
-    """Without the silence at either end. The floor is in decibels under the peak."""
-    heard = np.flatnonzero(np.abs(sound) > np.abs(sound).max() * gain(floor))
+def trimmed(sound):
+    """Without the silence at either end."""
+    heard = np.flatnonzero(np.abs(sound) > np.abs(sound).max() * gain(-42))
     return sound[max(heard[0] - frames(0.02), 0) : heard[-1] + frames(0.04)]

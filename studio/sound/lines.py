@@ -53,9 +53,9 @@ INGREDIENTS = {
     "add lemon juice.mp3": "Let's add the lemon juice.",
     "add mashed potato.mp3": "Now put in the mashed potatoes.",
     "add mashed potatoes_ peas.mp3": "We need the mashed potatoes and peas.",
-    "add milk.mp3": "Now pour in the milk.",
+    "add milk.mp3": "Let's pour in the milk.",
     "add musturd seed.mp3": "Let's add the mustard seeds.",
-    "add oil.mp3": "Pour in some oil.",
+    "add oil.mp3": "Let's add some oil.",
     "add paneer.mp3": "We need the paneer.",
     "add pav bhaji masala.mp3": "Now put in the pav bhaji masala.",
     "add peanut.mp3": "Let's add the peanuts.",
@@ -63,7 +63,7 @@ INGREDIENTS = {
     "add pepper.mp3": "Shake in some pepper.",
     "add rice flour.mp3": "Pour in the rice flour.",
     "add roasted spices.mp3": "Now put in the roasted spices.",
-    "add salt.mp3": "Let's add a little salt.",
+    "add salt.mp3": "Let's add some salt.",
     "add sambar masala.mp3": "We need the sambar masala.",
     "add samolina.mp3": "Pour in the semolina.",
     "add sesame seed.mp3": "Let's add the sesame seeds.",
@@ -72,7 +72,7 @@ INGREDIENTS = {
     "add sugar.mp3": "Let's add the sugar.",
     "add tamarind extract.mp3": "Now put in the tamarind juice.",
     "add turmeric powder.mp3": "Let's add the turmeric powder.",
-    "add water.mp3": "Let's add the water.",
+    "add water.mp3": "Let's add some water.",
 }
 
 # Several screens share most of these, so the words have to suit them all.
@@ -85,34 +85,34 @@ TASKS = {
     "c_fry it well.mp3": "Nicely fried. Lift them out.",
     "cook it for sometimes.mp3": "Cover the pan, and let it cook.",
     "cut pav.mp3": "Slide the knife to cut the bread.",
-    "fry it.mp3": "Now it's time to fry.",
+    "fry it.mp3": "Let's fry it in the pan.",
     "make ball from dough1.mp3": "Let's make three balls from the dough.",
     "make dough bread.mp3": "Roll the dough until it is flat.",
     "make potato ball.mp3": "Let's make some potato balls.",
     "mash it well.mp3": "Tap to mash the vegetables.",
     "mix it well.mp3": "Now mix it well.",
     "strain water from bowl.mp3": "Pour it into the strainer.",
-    "tap to eat.mp3": "Tap the food to take a bite.",
+    "tap to eat.mp3": "Tap on the food to take a bite.",
     "use mold to cut it.mp3": "Now cut out some circles.",
 }
 
-# Whole phrases: the voice cannot exclaim, and a lone word sounds bored.
+# A second at most, or the next instruction talks over it. The voice cannot exclaim, so a short word gets company.
 PRAISE = {
     "awesome.mp3": "That's awesome!",
-    "fantastic.mp3": "That's fantastic!",
-    "have a so much fun.mp3": "This is so much fun!",
+    "fantastic.mp3": "Fantastic!",
+    "have a so much fun.mp3": "What fun!",
     "how ameing.mp3": "How amazing!",
-    "impressive.mp3": "That's very impressive!",
+    "impressive.mp3": "Impressive!",
     "marvelous.mp3": "That's marvelous!",
-    "mind blowing.mp3": "You are a star!",
-    "nice going.mp3": "You're doing great!",
-    "nice work.mp3": "That's nice work!",
-    "perfect.mp3": "That's just perfect!",
+    "mind blowing.mp3": "You're a star!",
+    "nice going.mp3": "Nice going!",
+    "nice work.mp3": "Nice work!",
+    "perfect.mp3": "Just perfect!",
     "superb.mp3": "That was superb!",
-    "thank you.mp3": "Thank you for helping!",
+    "thank you.mp3": "Thank you, chef!",
     "very good.mp3": "That's very good!",
     "well done.mp3": "Very well done!",
-    "wonderful.mp3": "That's wonderful!",
+    "wonderful.mp3": "How wonderful!",
 }
 
 GREETINGS = {

@@ -4,7 +4,9 @@ import subprocess
 import tempfile
 from pathlib import Path
 
-from .dsp import band, resampled, trimmed
+import numpy as np
+
+from .dsp import band, faded, frames, resampled, trimmed
 from .mastering import read_wav
 
 # Words that Festival gets wrong. Dots part the syllables; a ' marks a stressed one.
@@ -33,7 +35,8 @@ def _lexicon_entry(word, pronunciation):
     return f"""(lex.add.entry '("{word}" nil ({syllables})))"""
 
 
-def speak(text, pace):
+def speak(text, pace, wait):
+    """The line, after `wait` seconds of silence."""
     with tempfile.TemporaryDirectory() as scratch:
         script, recording = Path(scratch, "line.scm"), Path(scratch, "line.wav")
         commands = [
@@ -44,4 +47,5 @@ def speak(text, pace):
         ]
         script.write_text("\n".join(commands))
         subprocess.run(["festival", "--heap", "1000000", "--batch", str(script)], check=True)
-        return trimmed(band(resampled(*read_wav(recording)), 90, 14000))
+        line = trimmed(band(resampled(*read_wav(recording)), 90, 14000))
+    return np.pad(faded(line, 0.005, 0.03), (frames(wait), 0))
