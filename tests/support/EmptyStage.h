@@ -31,6 +31,8 @@ struct SampleAssets {
         write("garbage.png", "not a picture");
         write("cut_short.png", readFile(assets.path() / "disc.png")->substr(0, 60));
         for (const char* sound : {"tick.mp3", "sizzle.mp3", "tune.mp3"}) write(sound, "");
+        // The engine lists its assets when it starts; tests of effects fill these in afterwards.
+        for (const char* effect : {"effect.plist", "puppet.json", "puppet.atlas"}) write(effect, "");
     }
 
     static std::string png(PixelSize size, const std::function<Colour(int x, int yFromTop)>& colourAt) {

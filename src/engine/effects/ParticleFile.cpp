@@ -97,6 +97,7 @@ Emitter readEmitter(Element dict) {
     read("gravity", emitter.gravity);
     read("leftBehind", emitter.leftBehind);
     read("floor", emitter.floor);
+    read("rest", emitter.rest);
     read("size", emitter.size);
     read("turn", emitter.turn);
     read("spin", emitter.spin);

@@ -41,6 +41,7 @@ struct Emitter {
     float gravity = 0;
     bool leftBehind = false;
     Spread floor{kNever, kNever};
+    float rest = 0;
 
     Spread size;
     Spread turn, spin;

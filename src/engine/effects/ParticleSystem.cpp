@@ -14,6 +14,12 @@ float pick(Spread spread) {
     return engine().randomForLooks().between(spread.low, spread.high);
 }
 
+/// Goes round the spread in strides that never repeat, which leaves no clumps or gaps as chance would.
+float pickEvenly(Spread spread, float& place, float stride) {
+    place = std::fmod(place + stride, 1.f);
+    return mix(spread.low, spread.high, place);
+}
+
 /// Degrees clockwise from straight up.
 Vec2 heading(float degrees) {
     return {std::sin(radians(degrees)), std::cos(radians(degrees))};
@@ -42,7 +48,10 @@ float timeToFall(float depth, float rise, float gravity) {
 
 ParticleSystem::ParticleSystem(std::string_view plist, Vec2 position) : name_(plist) {
     setPosition(position);
-    for (Emitter& emitter : readParticleFile(plist)) streams_.push_back({std::move(emitter)});
+    for (Emitter& emitter : readParticleFile(plist)) {
+        streams_.push_back(
+            {.emitter = std::move(emitter), .lastX = pick({0, 1}), .lastDirection = pick({0, 1})});
+    }
 }
 
 void ParticleSystem::restart() {
@@ -99,20 +108,21 @@ void ParticleSystem::emit(Stream& stream, float seconds, const Transform& place)
             std::clamp(running - (afterBurst > 0 ? afterBurst / emitter.rate : 0), 0.f, seconds);
         Transform birthplace = place;
         birthplace.origin = mix(place.origin, lastOrigin_, age / seconds);
-        Particle particle = newParticle(emitter, birthplace);
+        Particle particle = newParticle(stream, birthplace);
         particle.age = age;
         if (age < particle.life) stream.particles.push_back(particle);
     }
     stream.born = due;
 }
 
-ParticleSystem::Particle ParticleSystem::newParticle(const Emitter& emitter, const Transform& place) const {
+ParticleSystem::Particle ParticleSystem::newParticle(Stream& stream, const Transform& place) const {
+    const Emitter& emitter = stream.emitter;
     Particle particle{.birthplace = place};
     particle.start = pickInRing(emitter.radius);
-    particle.start.x += pick(emitter.x);
+    particle.start.x += pickEvenly(emitter.x, stream.lastX, std::numbers::sqrt2_v<float>);
     particle.start.y += pick(emitter.y);
-    particle.velocity = heading(pick(emitter.direction));
-    particle.velocity = particle.velocity * pick(emitter.speed);
+    const float direction = pickEvenly(emitter.direction, stream.lastDirection, std::numbers::phi_v<float>);
+    particle.velocity = heading(direction) * pick(emitter.speed);
     particle.life = pick(emitter.life);
     particle.size = pick(emitter.size);
     particle.turn = pick(emitter.turn);
@@ -123,27 +133,32 @@ ParticleSystem::Particle ParticleSystem::newParticle(const Emitter& emitter, con
     if (emitter.floor.low != Emitter::kNever && emitter.gravity * scale > 0) {
         const float depth = place.apply(particle.start).y - firstOrigin_.y + pick(emitter.floor) * scale;
         const float rise = (place.apply(particle.velocity) - place.origin).y;
-        particle.life = std::min(particle.life, timeToFall(depth, rise, emitter.gravity * scale));
+        particle.landing = timeToFall(depth, rise, emitter.gravity * scale);
+        particle.life = std::min(particle.life, particle.landing + emitter.rest);
     }
     return particle;
 }
 
 void ParticleSystem::draw(Painter& painter, const Transform& transform) {
     const float scale = transform.yAxis.length();
-    for (const auto& [emitter, born, particles] : streams_) {
+    for (const Stream& stream : streams_) {
+        const Emitter& emitter = stream.emitter;
         const Size picture = emitter.texture->size();
         const float longerSide = std::max(picture.width, picture.height);
         if (longerSide == 0) continue;
 
-        for (const Particle& particle : particles) {
+        for (const Particle& particle : stream.particles) {
             const Transform& place = emitter.leftBehind ? particle.birthplace : transform;
-            const auto flown = [&](float age) { return flight(emitter, place, particle.velocity, age); };
+            const auto flown = [&](float age) {
+                return flight(emitter, place, particle.velocity, std::min(age, particle.landing));
+            };
             const float lived = particle.age / particle.life;
             const float zoom = scale * particle.size * emitter.growth.at(lived) / longerSide;
 
             const Vec2 head = flown(particle.age);
-            Transform quad = Transform::of(place.apply(particle.start) + head,
-                                           particle.turn + particle.spin * particle.age, {zoom, zoom});
+            Transform quad = Transform::of(
+                place.apply(particle.start) + head,
+                particle.turn + particle.spin * std::min(particle.age, particle.landing), {zoom, zoom});
             if (emitter.streak > 0) {
                 const Vec2 tail = flown(std::max(0.f, particle.age - emitter.streak)) - head;
                 const float degrees = std::atan2(tail.x, tail.y) / radians(1);

@@ -38,18 +38,20 @@ private:
         Vec2 start;
         Vec2 velocity;
         float age, life;
+        float landing = Emitter::kNever;  // the age at which it reaches the floor
         float size, turn, spin;
         Colour colour;
     };
 
     struct Stream {
         Emitter emitter;
+        float lastX, lastDirection;  // as fractions of their spreads
         int born = 0;
         std::vector<Particle> particles;
     };
 
     void emit(Stream& stream, float seconds, const Transform& place);
-    Particle newParticle(const Emitter& emitter, const Transform& place) const;
+    Particle newParticle(Stream& stream, const Transform& place) const;
 
     std::string name_;
     std::vector<Stream> streams_;
