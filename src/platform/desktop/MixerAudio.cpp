@@ -46,7 +46,10 @@ MixerAudio::~MixerAudio() {
 std::shared_ptr<Mix_Chunk> MixerAudio::samplesOf(const std::filesystem::path& file) const {
     const auto holder = std::ranges::find(channels_, file, &Channel::file);
     if (holder != channels_.end()) return holder->samples;
-    return {Mix_LoadWAV(file.c_str()), Mix_FreeChunk};
+    // Closed here, because the mixer forgets to close a file that it cannot decode.
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(SDL_RWFromFile(file.c_str(), "rb"),
+                                                                    SDL_RWclose);
+    return {Mix_LoadWAV_RW(source.get(), /*freesrc=*/0), Mix_FreeChunk};
 }
 
 // An idle channel, else the oldest sound that is not a loop.

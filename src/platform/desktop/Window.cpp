@@ -8,6 +8,13 @@
 
 #include "platform/common/SdlSurface.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Once a graphics driver is unloaded, everything that its globals held looks like a leak. So it stays.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 namespace tiffin {
 namespace {
 

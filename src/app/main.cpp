@@ -1,0 +1,86 @@
+#include <iostream>
+#include <random>
+
+#include "app/EntryPoint.h"
+#include "engine/Engine.h"
+#include "game/menus/Photo.h"
+#include "platform/common/CommandLine.h"
+#include "platform/common/SdlImageCodec.h"
+#include "platform/desktop/DesktopHost.h"
+#include "platform/desktop/DesktopSystem.h"
+#include "platform/desktop/Folders.h"
+#include "platform/desktop/GlGraphics.h"
+#include "platform/desktop/MainLoop.h"
+#include "platform/desktop/MixerAudio.h"
+#include "platform/desktop/Window.h"
+
+namespace tiffin {
+namespace {
+
+/// What the command line asks for.
+struct Request {
+    WindowOptions window;
+    std::filesystem::path dataFolder = userDataFolder();
+    /// Something to print instead of playing.
+    std::string answer;
+};
+
+Request readCommandLine(std::span<char*> arguments) {
+    Request request;
+    const std::vector<Option> options{
+        {"--size", "WxH", "size of the picture (default: 4:3, to fit the display)",
+         [&](auto size) { request.window.size = parseSize(size); }},
+        {"--fullscreen", "", "fill the display",
+         [&](auto) { request.window.mode = WindowOptions::Mode::fullscreen; }},
+        {"--data-dir", "DIR", "keep settings and the photo here (default: $XDG_DATA_HOME/tiffin-time)",
+         [&](auto folder) { request.dataFolder = std::filesystem::absolute(folder); }},
+        {"--help", "", "show this text",
+         [&](auto) {
+             request.answer =
+                 "Usage: tiffin-time [OPTION]...\n"
+                 "A cooking game for children. Play with the mouse or a finger; Escape goes back.\n\n" +
+                 describe(options);
+         }},
+        {"--version", "", "show the version",
+         [&](auto) { request.answer = "Tiffin Time " TIFFIN_VERSION "\n"; }},
+    };
+    applyOptions(options, arguments);
+    return request;
+}
+
+void play(Request request, System& system) {
+    const std::filesystem::path assetsFolder = findAssetsFolder();
+    Application& game = tiffinTimeMain(system);
+    request.window.attributes = game.viewAttributes();
+
+    Window window(request.window);
+    GlGraphics graphics(window);
+    SdlImageCodec images;
+    MixerAudio audio(system);
+    DesktopHost host(request.dataFolder / kPhotoFile, userPicturesFolder());
+    if (const auto icon = images.decode(assetsFolder / "icon/tiffin-time.png")) window.setIcon(*icon);
+
+    Engine engine({graphics, images, audio, system, host},
+                  {window.visibleSize(), assetsFolder, request.dataFolder, std::random_device()()});
+    if (!engine.launch(game)) throw std::runtime_error("the game could not start");
+    MainLoop(engine, window).run();
+}
+
+}  // namespace
+}  // namespace tiffin
+
+int main(int argc, char** argv) {
+    tiffin::DesktopSystem system;
+    try {
+        const tiffin::Request request = tiffin::readCommandLine({argv + 1, argv + argc});
+        std::cout << request.answer;
+        if (request.answer.empty()) tiffin::play(request, system);
+        return 0;
+    } catch (const tiffin::UsageError& error) {
+        system.reportProblem(std::string(error.what()) + " (see --help)");
+        return 2;
+    } catch (const std::exception& error) {
+        system.reportProblem(error.what());
+        return 1;
+    }
+}

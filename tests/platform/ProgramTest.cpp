@@ -1,0 +1,72 @@
+#include <gmock/gmock.h>
+
+#include "Command.h"
+
+namespace tiffin {
+namespace {
+
+using testing::HasSubstr;
+using testing::MatchesRegex;
+
+/// Starts the program off screen, lets it get as far as its first settings, and asks it to end.
+Outcome playBriefly(const std::string& command, const std::string& settingsFile) {
+    return runScript("export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy\n" + command +
+                     " &\nwhile kill -0 $! && [ ! -e " + settingsFile + " ]; do sleep 0.05; done\n" +
+                     "kill $! && wait $!");
+}
+
+TEST(Program, AWrongCommandLineGetsOneClearLine) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"--nonsense", "--nonsense"},
+        {"stray", "stray"},
+        {"--fullscreen=no", "=no"},
+        {"--size", "WxH"},
+        {"--data-dir ''", "DIR"},
+        {"--data-dir --fullscreen", "DIR"},
+        {"--size 800", "800"},
+        {"--size=800x600x2", "800x600x2"},
+        {"--size 0x0", "0x0"},
+        {"--size -800x600", "-800x600"},
+        {"--size 99999999999x600", "99"},
+    };
+    for (const auto& [arguments, named] : cases) {
+        const Outcome outcome = runScript("\"$BUILD/tiffin-time\" " + arguments);
+        EXPECT_EQ(outcome.status, 2) << arguments;
+        EXPECT_THAT(outcome.errors, MatchesRegex("tiffin-time: [^\n]*" + named + "[^\n]*\n"));
+    }
+}
+
+TEST(Program, HelpAndVersionNeedNoDisplay) {
+    const Outcome outcome = runScript(R"("$BUILD/tiffin-time" --version && "$BUILD/tiffin-time" --help)");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_THAT(outcome.out, MatchesRegex("Tiffin Time [0-9.]+\nUsage: .*--size WxH.*--data-dir DIR.*"));
+}
+
+TEST(Program, WithoutADisplayOrAssetsItSaysSoAndFails) {
+    for (const auto& [script, complaint] : {std::pair{R"("$BUILD/tiffin-time")", "tiffin-time: no display"},
+                                            {R"(cp "$BUILD/tiffin-time" . && ./tiffin-time)", "no assets"}}) {
+        const Outcome outcome = runScript(script);
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_THAT(outcome.errors, HasSubstr(complaint));
+    }
+}
+
+TEST(Program, PlaysOnWithNoSoundAndCorruptSettings) {
+    const Outcome outcome = playBriefly(
+        R"(mkdir data; echo '{' >data/settings.json; SDL_AUDIODRIVER=none "$BUILD/tiffin-time" --data-dir data)",
+        "data/settings.json.corrupt");
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_THAT(outcome.errors,
+                MatchesRegex("tiffin-time: no audio device[^\n]*\ntiffin-time: .* is corrupt.*"));
+}
+
+TEST(Program, OnceInstalledItFindsItsAssetsAndKeepsQuiet) {
+    const Outcome outcome = playBriefly("'" TIFFIN_CMAKE R"(' --install "$BUILD" --prefix usr || exit
+                                        usr/bin/tiffin-time --size 320x240)",
+                                        ".local/share/tiffin-time/settings.json");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.errors, "");
+}
+
+}  // namespace
+}  // namespace tiffin
