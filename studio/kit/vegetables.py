@@ -3,7 +3,7 @@ from .colour import mix, tone
 from .ingredient import ingredient
 from .light import glow, tube
 from .recipe import rng
-from .shapes import blob, moved, polar, rounded, shard
+from .shapes import blob, polar, rounded, shard
 from .svg import around, disc, ellipse, group, mirrored, path, ring, stroke
 
 STALK = "#4f9a2a"

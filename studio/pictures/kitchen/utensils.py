@@ -17,7 +17,7 @@ def grip(start, end, half, colour, turn):
 
 def dipped(drawing, turn):
     """The tip of the blade sinks into the food."""
-    above = box(-80, -90, 480, 180, 0, linear((.08, "#303030"), (.17, WHITE), to=(1, 0)))
+    above = box(-80, -90, 80, 180, 0, "#303030") + box(-20, -90, 420, 180, 0, WHITE, filter=blur(8))
     return group(drawing, mask=define("mask", group(above, turn=turn)))
 
 
