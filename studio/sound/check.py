@@ -14,7 +14,7 @@ from pathlib import Path
 
 import numpy as np
 
-from .catalogue import SOUNDS
+from .catalogue import SOUNDS, render
 from .dsp import RATE, decibels, frames
 from .lines import LINES, PRAISE
 from .mastering import loudness, read_wav
@@ -55,6 +55,7 @@ def _faults(name, sound, rate):
         "peaks too high": decibels(np.abs(sound).max()) > wanted.level.ceiling + 2,
         "too long": len(sound) / RATE > TIME_ALLOWED.get(name, np.inf),
         "clicks as it loops": wanted.loops and _seam(sound) > 1.5,
+        "has a gap as it loops": wanted.loops and len(sound) != len(render(name)),
         "cut off": not wanted.loops and np.abs(sound[-20:]).max() > 0.003,
     }
     return [fault for fault, found in tests.items() if found]
