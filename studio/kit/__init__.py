@@ -6,6 +6,7 @@ from .ingredient import *
 from .layers import *
 from .lettering import *
 from .light import *
+from .pan import *
 from .pantry import *
 from .recipe import *
 from .shapes import *

@@ -1,0 +1,225 @@
+"""Chhole bhature: boiled chick peas, their masala, and the dough that is kneaded, cut and fried."""
+from kit import *
+
+CHHOLE = "#b04c14"
+WHOLE_SPICES = [bay_leaf, cinnamon, cardamom, cardamom]
+TEMPERING = [bay_leaf, cinnamon]
+soaked_pea = chick_pea(size=1.05)
+boiled_pea = chick_pea(cooked=.7, size=1.18)
+
+
+def spices_in_bowl(*small):
+    """A fan of bay leaves, with cinnamon across it."""
+    leaves = "".join(bay_leaf(size=1.1).draw(*polar(28, turn - 90), turn) for turn in (-110, 110, -56, 56, 0))
+    sticks = "".join(cinnamon(size=1.25).draw(x, y, turn) for x, y, turn in ((-2, 10, -22), (0, 27, -8), (4, 44, 4)))
+    return leaves + sticks + "".join(kind.draw(x, y) for kind, (x, y) in zip(small, ((-44, 32), (46, 26), (-26, -6), (24, -18), (-30, 50))))
+
+
+def spices_in_pan(kinds, count, **changes):
+    return place([kind(**changes) for kind in kinds], [polar(54 + 38 * (i % 2), 20 + 360 * i / count) for i in range(count)])
+
+
+def clear_water(radius, clear):
+    """It is drawn over the food, which has to show through."""
+    return liquid(WATER, radius, clear) + bubbles(16, radius * .94, "#dff5ff", 6)
+
+
+def boiled():
+    froth = bubbles(70, PAN_RADIUS - 2, CREAM, 7)
+    return liquid("#f3cf7c", PAN_RADIUS - 2, .3) + heap(boiled_pea, 124) + spices_in_pan(WHOLE_SPICES, 4, cooked=.6) + froth
+
+
+def vegetables(cooked, **changes):
+    return (tossed(onion(cooked=cooked, size=1 - .2 * cooked, **changes), 66)
+            + tossed(tomato(cooked=cooked, size=1.08 - .25 * cooked, **changes), 38, 118))
+
+
+def frying(cooked):
+    """Onion and tomato soften until their juice takes the place of the oil."""
+    juice = ramp(cooked, GINGER_GARLIC, "#f0a238", "#e2702a")
+    pieces = vegetables(cooked, sauce=juice, soak=.3 * cooked) + tossed(cumin_seed(cooked=cooked), 30)
+    return (oil(PAN_RADIUS - 2, sizzling=1) + coated(pieces, juice, 2 + 5 * cooked) + spices_in_pan(TEMPERING, 4, cooked=cooked)
+            + bubbles(round(40 * cooked), 126, "#ffeaa0", 4))
+
+
+def masala(mixed):
+    """The powders are worked in, and the vegetables melt into a paste."""
+    colour = mix("#e2702a", tone(CHHOLE, .06), mixed)
+    powders = stains((CHILLI_POWDER, TURMERIC, GARAM_MASALA, CORIANDER_POWDER, CHILLI_POWDER, TURMERIC), 126, 1 - mixed)
+    pieces = vegetables(1, sauce=colour, soak=.3 + .35 * mixed)
+    return (oil(PAN_RADIUS - 2, sizzling=1) + gravy(colour, 104 + 28 * mixed)
+            + group(coated(pieces, colour, 6), scale=1 - .06 * mixed) + group(powders, filter=mottle(.3, .8, 6))
+            + swirls(colour, 120, 4, mixed * .7) + spices_in_pan(TEMPERING, 4, cooked=1, sauce=colour, soak=.25 * mixed))
+
+
+def chhole(thick):
+    """Pale peas in thin broth take up the masala, and are garnished at the last."""
+    colour = mix("#e08a34", CHHOLE, thick)
+    broth = group(liquid("#f0b45c", PAN_RADIUS - 1, .35), opacity=max(0, 1 - thick * 1.6))
+    pea_in_sauce = chick_pea(cooked=.6 + .4 * thick, size=1.18, sauce=colour, soak=.2 * thick)
+    below = tossed([pea_in_sauce(soak=.55), tomato(cooked=1, size=.7, sauce=colour), pea_in_sauce(soak=.45)], 60, 130)
+    drawing = (gravy(colour, PAN_RADIUS + 1) + coated(below, colour, 4) + broth + coated(tossed(pea_in_sauce, 62, 84 + 42 * thick ** .5, 9), colour, 2.6)
+               + bubbles(round(30 * thick), 134, mix(colour, OIL, .6), 5))
+    if thick < 1:
+        return drawing + spices_in_pan(TEMPERING, 2, cooked=1, sauce=colour, soak=.2)
+    return (drawing + onion_ring.draw(-30, -14) + onion_ring(size=.85).draw(-6, -34) + green_chilli(size=1.1).draw(34, 26, -32)
+            + scatter(ginger(size=.9), 5, 60) + scatter(coriander_leaf, 9, 112, evenness=10))
+
+
+def flour_left(amount):
+    """What still lies round the dough in the mixing bowl."""
+    return group(dusting(tone(DOUGH, -.08), 132) + scatter(curd(colour=DOUGH, size=.7), round(46 * amount), 134, hole=96), opacity=min(1, amount * 2))
+
+
+def lumps(count, size, reach, rough):
+    return "".join(group(dough(moved(blob(size * rng.uniform(.7, 1.15), .26, 8), x, y), rough=rough), filter=shadow(2, .3))
+                   for x, y in sorted(spots(count, reach, 8), key=lambda spot: spot[1]))
+
+
+def shaggy(gathered):
+    """Wet flour gathers into fewer and larger lumps."""
+    wet = group(batter(tone(DOUGH, -.04), 92, lumpy=1), opacity=1 - gathered)
+    return (group(powder(FLOUR, 138 - 40 * gathered), opacity=1 - .5 * gathered) + flour_left(1) + wet
+            + lumps(round(30 - 21 * gathered), 15 + 27 * gathered, 92 - 24 * gathered, .8))
+
+
+def folds(radius, count, strength):
+    """The creases that kneading leaves."""
+    lines = [coil(radius * .12, radius * .86, 360 * i / count + rng.uniform(-14, 14), 80) for i in range(count)]
+    return group(*(path(ribbon(line, 7), tone(DOUGH, -.24)) + path(moved(ribbon(line, 6), 3, 4), tone(DOUGH, .7)) for line in lines),
+                 filter=blur(1.3), opacity=strength)
+
+
+def dough_ball(radius, smooth):
+    edge = blob(radius, .02 + .2 * (1 - smooth), 12)
+    return (group(dough(edge, rough=(1 - smooth) * .9), filter=shadow(5)) + clipped(edge, folds(radius, 5, 1 - smooth))
+            + ellipse(radius * .5, radius * .36, glow(WHITE, .6 * smooth), -radius * .26, -radius * .34) + shine(edge, .6 * smooth ** 2, radius * .16))
+
+
+def kneaded(smooth):
+    return flour_left(.6 * (1 - smooth)) + dough_ball(112 - 8 * smooth, smooth)
+
+
+def upright(drawing):
+    """The dough comes to rest turned by 30 degrees; this keeps its light at the upper left."""
+    return group(drawing, turn=30)
+
+
+def dough_sheet():
+    edge = blob(246, .014, 16)
+    return group(dough(edge, depth=6), filter=shadow(3)) + clipped(edge, group(dusting(WHITE, 220), opacity=.45))
+
+
+def floured_worktop():
+    sweeps = "".join(group(dusting(FLOUR, radius), x=x, y=y, scale=(1.25, 1)) for x, y, radius in
+                     ((0, 0, 250), (-120, -90, 150), (110, -110, 140), (-100, 100, 140), (120, 80, 150)))
+    return ellipse(300, 240, glow(FLOUR, .55)) + sweeps
+
+
+def rolling_pin():
+    barrel = slab(360, 66, 20)
+    handle = solid("M170 -9H196C214 -12 226 -19 252 -19C278 -19 278 19 252 19C226 19 214 12 196 9H170Z", RED)
+    bands = mirrored("".join(box(x, -40, width, 80, 0, colour) for x, width, colour in ((138, 9, RED), (150, 5, YELLOW), (158, 9, TEAL))))
+    roundness = path(barrel, linear((0, WHITE, .1), (.25, WHITE, .45), (.5, WHITE, 0), (.55, SHADOW, 0), (1, SHADOW, .35)))
+    wood = tone(WOOD, -.08)
+    return group(mirrored(handle), solid(barrel, wood, gloss=0, inside=wood_grain(barrel, wood) + bands + roundness, fill=wood), filter=shadow(4))
+
+
+def cutter():
+    """A steel ring with a bridge to hold it by."""
+    band = ring(82, tone(STEEL, -.55), 14) + ring(82, metal(STEEL, (1, 1)), 10.5) + ring(79, WHITE, 1.4, .8)
+    grip = solid(blob(24, 0, 12), RED) + path(star(13), CREAM)
+    return group(band, tube("M-80 0H80", STEEL, 15), group(grip, filter=shadow(3)), filter=shadow(3))
+
+
+def cut_mark():
+    dashes = around(14, stroke(arc(84, 0, 14), WHITE, 12)) + around(14, stroke(arc(84, 0, 14), RED, 7))
+    return disc(84, YELLOW, opacity=.22) + dashes
+
+
+def dough_disc():
+    edge = oval(77)
+    return disc(80.5, tone(DOUGH, -.4), opacity=.55) + group(dough(edge, tone(DOUGH, .12), depth=6), filter=shadow(2))
+
+
+def bhatura_picture(cooked):
+    return picture(220, 220, lambda: group(bhatura(100, cooked), filter=shadow(3)), seed="bhatura")
+
+
+BOILING = {
+    "cb1_yellow_seasoning.png": yellow_tag("Whole spices"),
+    "cb1_seasoning.png": bowl_layer(lambda: spices_in_bowl(*[cardamom(size=1.1)] * 5)),
+    "cb1_blue_chick_peas.png": blue_tag("Chick peas"),
+    "cb1_chick_peas.png": bowl_of(soaked_pea),
+    "cb1_pan_water.png": pan_layer(lambda: clear_water(PAN_RADIUS + 2, .72)),
+    "cb1_pan_seasoning.png": pan_layer(lambda: spices_in_pan(WHOLE_SPICES, 9, size=1.1)),
+    "cb1_pan_chick_peas1.png": pan_layer(lambda: tossed(soaked_pea, 76, 126, 3)),
+    "cb1_pan_chick_peas2.png": pan_layer(boiled),
+    "cb2_bowl_waterNew.png": pan_layer(lambda: water(124) + heap(boiled_pea, 108) + clear_water(124, .86)),
+    "cb2_bowl_chick_peas.png": pan_layer(lambda: group(heap(boiled_pea, 122), filter=shadow(3))),
+    "cb2_bowl_water.png": pan_layer(lambda: clear_water(PAN_RADIUS, .58)),
+}
+
+MASALA_PAN = {
+    "cb3_blue_seasoning.png": blue_tag("Whole spices"),
+    "cb_seasoning.png": bowl_layer(spices_in_bowl),
+    "cb3_blue_onion.png": blue_tag("Onion"),
+    "cb3_onion.png": bowl_of(onion),
+    "cb3_yellow_tomato.png": yellow_tag("Tomato"),
+    "cb3_tomato.png": bowl_of(tomato),
+    "cb3_blue_ginger_garlic_paste.png": blue_tag("Ginger & garlic"),
+    "cb3_ginger_garlic_paste.png": bowl_layer(lambda: paste(GINGER_GARLIC, 56)),
+    "cb3_blue_boil_chick_peas.png": blue_tag("Chick peas"),
+    "cb3_boil_chick_peas.png": bowl_of(boiled_pea),
+    "cb3_pan_oil.png": pan_layer(lambda: oil(PAN_RADIUS - 2)),
+    "cb3_pan_seasoning.png": pan_layer(lambda: spices_in_pan(TEMPERING, 4)),
+    "cb3_pan_cumin_seed.png": pan_of(cumin_seed(size=1.15), 90, 108),
+    "cb3_pan_onion.png": pan_layer(lambda: tossed(onion, 66)),
+    "cb3_pan_tomato.png": pan_layer(lambda: tossed(tomato(size=1.08), 38, 118)),
+    "cb3_pan_chilli_powder.png": pan_powder(CHILLI_POWDER, 0, 62, 54),
+    "cb3_pan_turmeric_powder.png": pan_powder(TURMERIC, 62, 28, 54),
+    "cb3_coriander_powder.png": pan_powder(CORIANDER_POWDER, -60, 34, 54),
+    "cb3_cumin_powder.png": pan_powder(CUMIN_POWDER, -60, -38, 54),
+    "cb3_dry_mango_powder.png": pan_powder(DRY_MANGO_POWDER, 0, -68, 54),
+    "cb3_hot_spices.png": pan_powder(GARAM_MASALA, 60, -40, 54),
+    "cb3_salt.png": pan_powder(SALT, 6, 0, 46),
+    "cb3_pan_chick_peas.png": pan_layer(lambda: group(heap(boiled_pea, 82), filter=shadow(3)) + scatter(boiled_pea, 14, 116, hole=80)),
+    "cb3_pan_water.png": pan_layer(lambda: clear_water(PAN_RADIUS + 2, .78)),
+    "cb3_pan_ani1.png": pan_layer(lambda: frying(.15)),
+    "cb3_pan_ani2.png": pan_layer(lambda: frying(.55)),
+    "cb3_pan_ani3.png": pan_layer(lambda: frying(1)),
+    "cb3_pan_ani4.png": pan_layer(lambda: masala(0), seed="masala"),
+    "cb3_pan_ani5.png": pan_layer(lambda: masala(.35), seed="masala"),
+    "cb3_pan_ani6.png": pan_layer(lambda: masala(.7), seed="masala"),
+    "cb3_pan_ani7.png": pan_layer(lambda: masala(1), seed="masala"),
+    "cb3_pan_ani8.png": pan_layer(lambda: chhole(0), seed="chhole"),
+    "cb3_pan_ani9.png": pan_layer(lambda: chhole(.35), seed="chhole"),
+    "cb3_pan_ani10.png": pan_layer(lambda: chhole(.75), seed="chhole"),
+    "cb3_pan_ani11.png": pan_layer(lambda: chhole(1), seed="chhole"),
+}
+
+BHATURE = {
+    "cb4_bowl_flour.png": pan_layer(lambda: powder(FLOUR, 134)),
+    "cb4_baking_powder.png": picture(100, 100, lambda: powder("#eef4ff", 36)),
+    "cb4_bowl_salt.png": pan_layer(lambda: group(powder(SALT, 24), scatter(sugar(size=.8), 60, 42, evenness=1), x=52, y=-46)),
+    "cb4_bowl_oil.png": picture(100, 100, lambda: oil(38)),
+    "cb4_bowl_water.png": pan_layer(lambda: liquid(WATER, 78, .55, .14) + bubbles(8, 62, "#dff5ff")),
+    "cb4_bowl_ani1.png": pan_layer(lambda: shaggy(0)),
+    "cb4_bowl_ani2.png": pan_layer(lambda: shaggy(.5)),
+    "cb4_bowl_ani3.png": pan_layer(lambda: shaggy(1)),
+    "cb4_bowl_ani4.png": pan_layer(lambda: kneaded(0), seed="dough"),
+    "cb4_bowl_ani5.png": pan_layer(lambda: kneaded(.35), seed="dough"),
+    "cb4_bowl_ani6.png": pan_layer(lambda: kneaded(.68), seed="dough"),
+    "cb4_bowl_ani7.png": pan_layer(lambda: kneaded(1), seed="dough"),
+    "cb5_flour_dust.png": picture(680, 540, floured_worktop),
+    "cb5_flour_dough.png": picture(520, 520, lambda: upright(dough_ball(140, .94))),
+    "cb5_flour_dough1.png": picture(520, 520, lambda: upright(dough_sheet())),
+    "cb5_rolling_pin.png": picture(560, 90, rolling_pin),
+    "cb5_dough_mold.png": picture(190, 190, cutter),
+    "cb5_indication.png": picture(190, 190, cut_mark),
+    "cb5dough_cut.png": picture(170, 170, dough_disc),
+    "cb6_bhature1.png": bhatura_picture(0),
+    "cb6_bhature2.png": bhatura_picture(1),
+}
+
+RECIPES = BOILING | MASALA_PAN | BHATURE

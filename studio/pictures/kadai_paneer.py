@@ -1,0 +1,130 @@
+"""Kadai paneer: onion and pepper, the masala that becomes the gravy, and the paneer that goes into it."""
+from kit import *
+
+BLENDED = "#ee6a2a"
+SIMMERED = "#cf3c12"
+MELTED_BUTTER = "#ffd84a"
+big_onion = onion(size=1.25)
+big_pepper = green_pepper(size=1.25)
+fried_paneer = paneer(cooked=1, size=1.2)
+FRIED_VEGETABLES = [big_onion(cooked=.55), big_pepper(cooked=.55)]
+
+
+def in_oil(pieces, juice, cooked):
+    """A stir picture brings its own film of oil, as the puddle under it fades away."""
+    return (group(oil(126, sizzling=cooked), opacity=.55) + coated(pieces, juice, 1.6 + 4 * cooked ** 2, .85)
+            + bubbles(round(34 * cooked), 120, "#ffeaa0", 4))
+
+
+def onion_and_pepper(cooked):
+    return in_oil(tossed(big_onion(cooked=cooked), 46) + tossed(big_pepper(cooked=cooked), 32), "#e9a52c", cooked)
+
+
+def masala(cooked):
+    juice = ramp(cooked, OIL, "#f08a30", "#df5a20")
+    soft = {"cooked": cooked, "sauce": juice, "soak": .35 * cooked ** 2}
+    pieces = (tossed([garlic(**soft), ginger(**soft)], 24, 104) + tossed(onion(**soft), 58)
+              + tossed(tomato(size=1.2 - .2 * cooked, **soft), 42))
+    return in_oil((gravy(juice, 190 * cooked - 70) if cooked > .6 else "") + pieces, juice, cooked)
+
+
+def paneer_in_pan(cooked):
+    return pan_layer(lambda: tossed(paneer(cooked=cooked, size=1.3), 19, 122, 40))
+
+
+def bay_leaves(**changes):
+    return "".join(bay_leaf(size=1.1, **changes).draw(*polar(72, angle), angle + 20) for angle in (-70, 50, 170))
+
+
+def vegetables_in(colour, soak):
+    return coated(tossed([kind(sauce=colour, soak=soak) for kind in FRIED_VEGETABLES], 30, 126, 12), colour, 3)
+
+
+def simmering(cooked):
+    """The powders and the water go into the gravy, and it darkens."""
+    colour = mix(BLENDED, SIMMERED, cooked)
+    powders = stains((CHILLI_POWDER, TURMERIC, CUMIN_POWDER, CORIANDER_POWDER, CLOVE_POWDER, TURMERIC), 130, max(0, .9 - cooked * 2))
+    return (gravy(colour, PAN_RADIUS + 1, .3 + .7 * cooked) + group(powders, filter=mottle(.3, .8, 6)) + swirls(colour, 130, 6, 1 - cooked)
+            + bubbles(round(44 * cooked ** 2), 132, mix(colour, OIL, .5), 8)
+            + vegetables_in(colour, .1 + .14 * cooked) + coated(bay_leaves(cooked=cooked), colour, 2))
+
+
+def finished(mixed):
+    """The cream marbles the gravy and is gone; the paneer takes its colour, and is garnished at the last."""
+    colour = mix(SIMMERED, "#e8601e", mixed)
+    marbling = group(drizzle(mix(MILK, "#f8a860", mixed), 124, 13 + 12 * mixed, 2.6), filter=blur(.4 + 4 * mixed), opacity=1 - mixed ** 2)
+    drawing = (gravy(colour, PAN_RADIUS + 1) + marbling + vegetables_in(colour, .18)
+               + coated(tossed(fried_paneer(cooked=.8, sauce=colour, soak=.2 * mixed), 15, 116, 40), colour, 1.6 + 1.6 * mixed))
+    if mixed < 1:
+        return drawing
+    return (drawing + scatter(fenugreek_leaf, 22, 116) + drizzle(MILK, 40, 7, 1.8) + scatter(ginger(size=.9), 5, 84, hole=40)
+            + scatter(coriander_leaf, 7, 112, evenness=10, hole=40))
+
+
+FRYING = {
+    "kp1_blue_onion.png": blue_tag("Onion"),
+    "kp1_onion.png": bowl_of(onion(size=1.15)),
+    "kp1_yellow_pepper.png": yellow_tag("Green pepper"),
+    "kp1_pepper.png": bowl_of(green_pepper(size=1.15)),
+    "kp1_pan_onion.png": pan_layer(lambda: tossed(big_onion, 46)),
+    "kp1_pan_pepper.png": pan_layer(lambda: tossed(big_pepper, 32)),
+    "kp1_pan_ani1.png": pan_layer(lambda: onion_and_pepper(.08)),
+    "kp1_pan_ani2.png": pan_layer(lambda: onion_and_pepper(.4)),
+    "kp1_pan_ani3.png": pan_layer(lambda: onion_and_pepper(.75)),
+    "kp2_blue_garlic_ginger.png": blue_tag("Garlic & ginger"),
+    "kp2_garlic_ginger.png": bowl_of([garlic, ginger(size=1.2)]),
+    "kp2_yellow_onion.png": yellow_tag("Onion"),
+    "kp2_blue_tomato.png": blue_tag("Tomato"),
+    "kp2_tomato.png": bowl_of(tomato(size=1.2)),
+    "kp2_pan_oil.png": pan_layer(lambda: oil(116)),
+    "kp2_pan_garlic_ginger.png": pan_layer(lambda: tossed([garlic, ginger], 24, 104)),
+    "kp2_pan_onion.png": pan_layer(lambda: tossed(onion, 58)),
+    "kp2_pan_tomato.png": pan_layer(lambda: tossed(tomato(size=1.2), 42)),
+    "kp2_pan_ani1.png": pan_layer(lambda: masala(.08)),
+    "kp2_pan_ani2.png": pan_layer(lambda: masala(.42)),
+    "kp2_pan_ani3.png": pan_layer(lambda: masala(.75)),
+    "kp2_pan_ani4.png": pan_layer(lambda: masala(1)),
+    "kp4_blue_paneer.png": blue_tag("Paneer"),
+    "kp4_paneer.png": bowl_of(paneer(size=1.1)),
+    "kp4_pan_oil.png": pan_layer(lambda: oil(128)),
+    "kp4_pan_paneer1.png": paneer_in_pan(0),
+    "kp4_pan_paneer2.png": paneer_in_pan(1),
+}
+
+GRAVY = {
+    "kp5_blue_butter.png": blue_tag("Butter"),
+    "kp5_butter.png": bowl_layer(lambda: butter(size=1.35).draw(-14, 16, -14) + butter(size=1.35).draw(14, -14, 18)),
+    "kp5_yellow_bay_leaf.png": yellow_tag("Bay leaves"),
+    "kp5_bay_leves.png": bowl_layer(lambda: "".join(bay_leaf(size=1.2).draw(*polar(24, turn - 90), turn) for turn in range(0, 360, 60))),
+    "kp5_blue_gravy.png": blue_tag("Gravy"),
+    "kp5_gravy.png": bowl_layer(lambda: gravy(BLENDED, BOWL_RADIUS - 2, .3)),
+    "kp5_yellow_fry_onion_pepper.png": yellow_tag("Onion & pepper"),
+    "kp5_fries_onion_pepper.png": bowl_of(FRIED_VEGETABLES),
+    "kp5_blue_paneer.png": blue_tag("Fried paneer"),
+    "kp5_paneer.png": bowl_of(fried_paneer(size=1.1)),
+    "kp5_pan_butter1.png": pan_layer(lambda: liquid(MELTED_BUTTER, 52, .2, .14) + butter(size=1.5, cooked=.15).draw(turn=16)),
+    "kp5_pan_butter2.png": pan_layer(lambda: liquid(MELTED_BUTTER, 122, .12, .06) + bubbles(70, 114, CREAM, 5)),
+    "kp5_pan_bay_leaves.png": pan_layer(bay_leaves),
+    "kp5_pan_gravy.png": pan_layer(lambda: group(gravy(BLENDED, 104, .3), filter=shadow(2))),
+    "kp5_pan_fry_onion_pepper.png": pan_layer(lambda: tossed(FRIED_VEGETABLES, 30, 112, 12)),
+    "kp5_pan_coriander_powder.png": pan_powder(CORIANDER_POWDER, -52, 44, 50),
+    "kp5_pan_pepper.png": pan_powder(BLACK_PEPPER, 4, 72, 40),
+    "kp5_pan_cinnmon_powder.png": pan_powder(CINNAMON_POWDER, 58, 42, 48),
+    "kp5_cumin_powder.png": pan_powder(CUMIN_POWDER, 70, -16, 48),
+    "kp5_clove_powder.png": pan_powder(CLOVE_POWDER, -30, -64, 42),
+    "kp5_pan_paprika.png": pan_powder(CHILLI_POWDER, 30, -62, 50),
+    "kp5_turmeric_powder.png": pan_powder(TURMERIC, -68, -16, 50),
+    "kp5_pan_salt.png": pan_powder(SALT, 0, 0, 44),
+    "kp5_pan_water.png": pan_layer(lambda: liquid(WATER, PAN_RADIUS, .78) + bubbles(16, 130, "#dff5ff", 6)),
+    "kp5_pan_paneer.png": pan_layer(lambda: tossed(fried_paneer, 15, 116, 40)),
+    "kp5_pan_cream.png": pan_layer(lambda: drizzle(MILK, 96, 13, 2.6)),
+    "kp5_pan_ani1.png": pan_layer(lambda: simmering(0), seed="gravy"),
+    "kp5_pan_ani3.png": pan_layer(lambda: simmering(.5), seed="gravy"),
+    "kp5_pan_ani4.png": pan_layer(lambda: simmering(1), seed="gravy"),
+    "kp5_pan_ani5.png": pan_layer(lambda: finished(0), seed="gravy"),
+    "kp5_pan_ani6.png": pan_layer(lambda: finished(.4), seed="gravy"),
+    "kp5_pan_ani7.png": pan_layer(lambda: finished(.8), seed="gravy"),
+    "kp5_pan_ani8.png": pan_layer(lambda: finished(1), seed="gravy"),
+}
+
+RECIPES = FRYING | GRAVY
