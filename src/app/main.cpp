@@ -1,18 +1,12 @@
 #include <iostream>
-#include <random>
 
 #include "app/EntryPoint.h"
-#include "engine/Engine.h"
 #include "game/menus/Photo.h"
 #include "platform/common/CommandLine.h"
-#include "platform/common/SdlImageCodec.h"
 #include "platform/desktop/DesktopHost.h"
 #include "platform/desktop/DesktopSystem.h"
 #include "platform/desktop/Folders.h"
-#include "platform/desktop/GlGraphics.h"
-#include "platform/desktop/MainLoop.h"
-#include "platform/desktop/MixerAudio.h"
-#include "platform/desktop/Window.h"
+#include "platform/desktop/Play.h"
 
 namespace tiffin {
 namespace {
@@ -48,22 +42,10 @@ Request readCommandLine(std::span<char*> arguments) {
     return request;
 }
 
-void play(Request request, System& system) {
-    const std::filesystem::path assetsFolder = findAssetsFolder();
-    Application& game = tiffinTimeMain(system);
-    request.window.attributes = game.viewAttributes();
-
-    Window window(request.window);
-    GlGraphics graphics(window);
-    SdlImageCodec images;
-    MixerAudio audio(system);
+void play(const Request& request, System& system) {
+    const PlayOptions options{findAssetsFolder(), request.dataFolder, request.window};
     DesktopHost host(request.dataFolder / kPhotoFile, userPicturesFolder());
-    if (const auto icon = images.decode(assetsFolder / "icon/tiffin-time.png")) window.setIcon(*icon);
-
-    Engine engine({graphics, images, audio, system, host},
-                  {window.visibleSize(), assetsFolder, request.dataFolder, std::random_device()()});
-    if (!engine.launch(game)) throw std::runtime_error("the game could not start");
-    MainLoop(engine, window).run();
+    playInWindow(tiffinTimeMain(system), system, host, options);
 }
 
 }  // namespace

@@ -11,12 +11,23 @@ namespace {
 constexpr float kLongestStep = 0.1f;
 
 Engine* current = nullptr;
+std::mutex currentMutex;
+
+void setCurrent(Engine* engine) {
+    const std::lock_guard lock(currentMutex);
+    current = engine;
+}
 
 }  // namespace
 
 Engine& engine() {
     assert(current);
     return *current;
+}
+
+void ifEngineExists(const std::function<void(Engine&)>& work) {
+    const std::lock_guard lock(currentMutex);
+    if (current) work(*current);
 }
 
 Engine::Engine(const Services& services, EngineOptions options)
@@ -28,7 +39,7 @@ Engine::Engine(const Services& services, EngineOptions options)
       settings_(options_.writableFolder / "settings.json", services.system),
       audio_(services.audio, assets_) {
     assert(!current);
-    current = this;
+    setCurrent(this);
 }
 
 Engine::~Engine() {
@@ -37,7 +48,7 @@ Engine::~Engine() {
     textures_.reset();
     audio_.stopAllEffects();
     audio_.stopMusic();
-    current = nullptr;
+    setCurrent(nullptr);
 }
 
 Size Engine::visibleSize() const {
@@ -66,13 +77,17 @@ void Engine::post(std::function<void()> work) {
     posted_.push_back(std::move(work));
 }
 
-void Engine::step(float seconds) {
+void Engine::runPosted() {
     std::vector<std::function<void()>> posted;
     {
         const std::lock_guard lock(postedMutex_);
         posted.swap(posted_);
     }
     for (const auto& work : posted) work();
+}
+
+void Engine::step(float seconds) {
+    runPosted();
     if (animating_) stage_->step(std::min(seconds, kLongestStep));
 }
 

@@ -48,6 +48,8 @@ public:
     void enterForeground();
     /// One frame without its drawing. After a stall the game slows down rather than leaps ahead.
     void step(float seconds);
+    /// Only the part of a step that carries out what other threads have posted.
+    void runPosted();
     void draw() { stage_->draw(); }
     float frameInterval() const { return frameInterval_; }
     bool isAnimating() const { return animating_; }
@@ -102,6 +104,9 @@ private:
 };
 
 Engine& engine();
+
+/// For other threads: runs `work` while the engine cannot go away, or not at all if there is none.
+void ifEngineExists(const std::function<void(Engine&)>& work);
 
 inline AudioPlayer& audio() {
     return engine().audio();

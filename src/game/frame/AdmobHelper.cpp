@@ -28,8 +28,8 @@ void AdmobHelper::isAvailAd() {
     engine().host().call("isAvailAd", {});
 }
 
-void AdmobHelper::loadApp(const std::array<std::string, 6>& identifiers) {
-    engine().host().call("loadApp", {identifiers.begin(), identifiers.end()});
+void AdmobHelper::loadApp(Host& host, const std::array<std::string, 6>& identifiers) {
+    host.call("loadApp", {identifiers.begin(), identifiers.end()});
 }
 
 void AdmobHelper::setValueForCheckScreen(const std::string& text) {

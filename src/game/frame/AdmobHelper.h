@@ -5,6 +5,8 @@
 
 namespace tiffin {
 
+class Host;
+
 /// Everything that the game asks of its host.
 class AdmobHelper {
 public:
@@ -18,8 +20,8 @@ public:
     static void loadChartBoost();
     /// The answer arrives later, in `isAvail`.
     static void isAvailAd();
-    /// Hands over the ad identifiers.
-    static void loadApp(const std::array<std::string, 6>& identifiers);
+    /// Hands over the ad identifiers. A host may want them before there is an engine to find it through.
+    static void loadApp(Host& host, const std::array<std::string, 6>& identifiers);
 
     /// "closeApp" and "closeApp1" ask the host to end the game.
     static void setValueForCheckScreen(const std::string& text);

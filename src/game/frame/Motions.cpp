@@ -46,7 +46,9 @@ void CommonExitEffect(Node& node, Side side) {
 
 void CommonEntryEffect(Node& node, Entry entry, bool bounce) {
     const bool bounces = bounce && entry != Entry::slideFromLeft;
-    node.run(sequence(journey(entry), delay(0.2f), bounces ? landingSquash(node.scale().x) : delay(0)));
+    node.run(sequence(journey(entry), delay(0.2f), call([&node, bounces] {
+                          if (bounces) node.run(landingSquash(node.scale().x));
+                      })));
 }
 
 void CommonExitWithEffect(Node& node, Side side) {

@@ -16,6 +16,7 @@ using WallClock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<float>;
 
 constexpr Input::Finger kMouse = std::numeric_limits<Input::Finger>::min();
+constexpr int kMinimisedNapMs = 250;
 
 }  // namespace
 
@@ -25,7 +26,8 @@ void MainLoop::run() {
     while (!engine_.hasEnded()) {
         SDL_Event event;
         if (minimised_) {
-            if (SDL_WaitEvent(&event)) handle(event);
+            if (SDL_WaitEventTimeout(&event, kMinimisedNapMs)) handle(event);
+            engine_.runPosted();  // the host may have asked for the end
             lastFrame = WallClock::now();
             continue;
         }

@@ -1,0 +1,5 @@
+package com.vortmere.gulmerak;
+
+public class Feedback {
+    public static native void endGame();
+}
