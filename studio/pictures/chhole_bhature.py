@@ -1,7 +1,7 @@
 """Chhole bhature: boiled chick peas, their masala, and the dough that is kneaded, cut and fried."""
 from kit import *
 
-CHHOLE = "#b04c14"
+CHHOLE = "#b84e12"
 WHOLE_SPICES = [bay_leaf, cinnamon, cardamom, cardamom]
 TEMPERING = [bay_leaf, cinnamon]
 soaked_pea = chick_pea(size=1.05)
@@ -54,11 +54,11 @@ def masala(mixed):
 
 def chhole(thick):
     """Pale peas in thin broth take up the masala, and are garnished at the last."""
-    colour = mix("#e08a34", CHHOLE, thick)
-    broth = group(liquid("#f0b45c", PAN_RADIUS - 1, .35), opacity=max(0, 1 - thick * 1.6))
-    pea_in_sauce = chick_pea(cooked=.6 + .4 * thick, size=1.18, sauce=colour, soak=.2 * thick)
+    colour = mix("#d46a20", CHHOLE, thick)
+    broth = group(liquid("#f0a040", PAN_RADIUS - 1, .6), opacity=max(0, 1 - thick * 1.6))
+    pea_in_sauce = chick_pea(cooked=.6 + .4 * thick, size=1.18, sauce=colour, soak=.1 * thick)
     below = tossed([pea_in_sauce(soak=.55), tomato(cooked=1, size=.7, sauce=colour), pea_in_sauce(soak=.45)], 60, 130)
-    drawing = (gravy(colour, PAN_RADIUS + 1) + coated(below, colour, 4) + broth + coated(tossed(pea_in_sauce, 62, 84 + 42 * thick ** .5, 9), colour, 2.6)
+    drawing = (gravy(colour, PAN_RADIUS + 1) + coated(below, colour, 4) + broth + coated(tossed(pea_in_sauce, 62, 102 + 24 * thick ** .5, 9), colour, 2.6)
                + bubbles(round(30 * thick), 134, mix(colour, OIL, .6), 5))
     if thick < 1:
         return drawing + spices_in_pan(TEMPERING, 2, cooked=1, sauce=colour, soak=.2)
@@ -91,7 +91,7 @@ def folds(radius, count, strength):
 
 
 def dough_ball(radius, smooth):
-    edge = blob(radius, .02 + .2 * (1 - smooth), 12)
+    edge = blob(radius, .02 + .11 * (1 - smooth), 19)
     return (group(dough(edge, rough=(1 - smooth) * .9), filter=shadow(5)) + clipped(edge, folds(radius, 5, 1 - smooth))
             + ellipse(radius * .5, radius * .36, glow(WHITE, .6 * smooth), -radius * .26, -radius * .34) + shine(edge, .6 * smooth ** 2, radius * .16))
 
@@ -126,10 +126,11 @@ def rolling_pin():
 
 
 def cutter():
-    """A steel ring with a bridge to hold it by."""
-    band = ring(82, tone(STEEL, -.55), 14) + ring(82, metal(STEEL, (1, 1)), 10.5) + ring(79, WHITE, 1.4, .8)
-    grip = solid(blob(24, 0, 12), RED) + path(star(13), CREAM)
-    return group(band, tube("M-80 0H80", STEEL, 15), group(grip, filter=shadow(3)), filter=shadow(3))
+    """A steel blade inside a fluted collar."""
+    flutes = star(95, .86, 18, .5)
+    collar = path(path_data(flutes) + path_data(oval(70)), dome(TEAL), fill_rule="evenodd", filter=puff(4, tone(TEAL, -.5)))
+    blade = ring(69, tone(STEEL, -.5), 10) + ring(69, metal(STEEL, (1, 1)), 7)
+    return group(collar, stroke(flutes, tone(TEAL, -.46), 2), around(18, disc(2.4, WHITE, y=-81)), blade, filter=shadow(3))
 
 
 def cut_mark():
@@ -200,7 +201,7 @@ MASALA_PAN = {
 
 BHATURE = {
     "cb4_bowl_flour.png": pan_layer(lambda: powder(FLOUR, 134)),
-    "cb4_baking_powder.png": picture(100, 100, lambda: powder("#eef4ff", 36)),
+    "cb4_baking_powder.png": picture(100, 100, lambda: powder("#fbfcfe", 36)),
     "cb4_bowl_salt.png": pan_layer(lambda: group(powder(SALT, 24), scatter(sugar(size=.8), 60, 42, evenness=1), x=52, y=-46)),
     "cb4_bowl_oil.png": picture(100, 100, lambda: oil(38)),
     "cb4_bowl_water.png": pan_layer(lambda: liquid(WATER, 78, .55, .14) + bubbles(8, 62, "#dff5ff")),

@@ -4,27 +4,37 @@ from kit import *
 BLENDED = "#ee6a2a"
 SIMMERED = "#cf3c12"
 MELTED_BUTTER = "#ffd84a"
-big_onion = onion(size=1.25)
 big_pepper = green_pepper(size=1.25)
 fried_paneer = paneer(cooked=1, size=1.2)
-FRIED_VEGETABLES = [big_onion(cooked=.55), big_pepper(cooked=.55)]
+
+
+@ingredient(14, "#fbe4f2", "#fbdfae")
+def onion_petal(piece):
+    """Cut large for the kadai, it keeps its purple edge as it fries."""
+    skin = piece.paint("#b23f8c", "#a8406a")
+    rings = stroke("M-21 3Q0 -25 21 3", skin, 8) + stroke("M-17 7Q0 -13 17 7M-12 10Q0 -4 12 10", skin, 1, .6)
+    return piece.chunk("M-18 2Q0 -22 18 2L11 11Q0 2 -11 11Z", rings, ellipse(11, 7, glow("#d9821e", piece.cooked * .8), 5, 0),
+                       side=mix(skin, piece.colour, .5), height=3.4, gloss=.8)
+
+
+FRIED_VEGETABLES = [onion_petal(cooked=.9), big_pepper(cooked=.6)]
 
 
 def in_oil(pieces, juice, cooked):
     """A stir picture brings its own film of oil, as the puddle under it fades away."""
-    return (group(oil(126, sizzling=cooked), opacity=.55) + coated(pieces, juice, 1.6 + 4 * cooked ** 2, .85)
+    return (group(oil(126, sizzling=cooked), opacity=.8) + coated(pieces, juice, 1.6 + 4 * cooked ** 2, .85)
             + bubbles(round(34 * cooked), 120, "#ffeaa0", 4))
 
 
 def onion_and_pepper(cooked):
-    return in_oil(tossed(big_onion(cooked=cooked), 46) + tossed(big_pepper(cooked=cooked), 32), "#e9a52c", cooked)
+    return in_oil(tossed(onion_petal(cooked=cooked), 36, evenness=9) + tossed(big_pepper(cooked=cooked * .85), 26, evenness=9), "#f0a020", cooked * .8)
 
 
 def masala(cooked):
     juice = ramp(cooked, OIL, "#f08a30", "#df5a20")
-    soft = {"cooked": cooked, "sauce": juice, "soak": .35 * cooked ** 2}
-    pieces = (tossed([garlic(**soft), ginger(**soft)], 24, 104) + tossed(onion(**soft), 58)
-              + tossed(tomato(size=1.2 - .2 * cooked, **soft), 42))
+    soft = {"cooked": cooked, "sauce": juice, "soak": .5 * cooked ** 2}
+    pieces = (tossed([garlic(**soft), ginger(**soft)], 24, 104) + tossed(onion(size=1 - .2 * cooked, **soft), 58)
+              + tossed(tomato(size=1.2 - .35 * cooked ** 2, **soft), 42))
     return in_oil((gravy(juice, 190 * cooked - 70) if cooked > .6 else "") + pieces, juice, cooked)
 
 
@@ -37,7 +47,7 @@ def bay_leaves(**changes):
 
 
 def vegetables_in(colour, soak):
-    return coated(tossed([kind(sauce=colour, soak=soak) for kind in FRIED_VEGETABLES], 30, 126, 12), colour, 3)
+    return coated(tossed([kind(sauce=colour, soak=soak) for kind in FRIED_VEGETABLES], 24, 126, 12), colour, 3)
 
 
 def simmering(cooked):
@@ -46,18 +56,18 @@ def simmering(cooked):
     powders = stains((CHILLI_POWDER, TURMERIC, CUMIN_POWDER, CORIANDER_POWDER, CLOVE_POWDER, TURMERIC), 130, max(0, .9 - cooked * 2))
     return (gravy(colour, PAN_RADIUS + 1, .3 + .7 * cooked) + group(powders, filter=mottle(.3, .8, 6)) + swirls(colour, 130, 6, 1 - cooked)
             + bubbles(round(44 * cooked ** 2), 132, mix(colour, OIL, .5), 8)
-            + vegetables_in(colour, .1 + .14 * cooked) + coated(bay_leaves(cooked=cooked), colour, 2))
+            + vegetables_in(colour, .04 + .08 * cooked) + coated(bay_leaves(cooked=cooked), colour, 2))
 
 
 def finished(mixed):
     """The cream marbles the gravy and is gone; the paneer takes its colour, and is garnished at the last."""
-    colour = mix(SIMMERED, "#e8601e", mixed)
+    colour = mix(SIMMERED, "#e25416", mixed)
     marbling = group(drizzle(mix(MILK, "#f8a860", mixed), 124, 13 + 12 * mixed, 2.6), filter=blur(.4 + 4 * mixed), opacity=1 - mixed ** 2)
-    drawing = (gravy(colour, PAN_RADIUS + 1) + marbling + vegetables_in(colour, .18)
-               + coated(tossed(fried_paneer(cooked=.8, sauce=colour, soak=.2 * mixed), 15, 116, 40), colour, 1.6 + 1.6 * mixed))
+    drawing = (gravy(colour, PAN_RADIUS + 1) + marbling + vegetables_in(colour, .12)
+               + coated(tossed(fried_paneer(cooked=.75, sauce=SAFFRON, soak=.14 * mixed), 15, 116, 40), colour, 1.6 + 1.6 * mixed))
     if mixed < 1:
         return drawing
-    return (drawing + scatter(fenugreek_leaf, 22, 116) + drizzle(MILK, 40, 7, 1.8) + scatter(ginger(size=.9), 5, 84, hole=40)
+    return (drawing + scatter(fenugreek_leaf(size=.7, cooked=1), 22, 116) + drizzle(MILK, 40, 7, 1.8) + scatter(ginger(size=.9), 5, 84, hole=40)
             + scatter(coriander_leaf, 7, 112, evenness=10, hole=40))
 
 
@@ -66,11 +76,11 @@ FRYING = {
     "kp1_onion.png": bowl_of(onion(size=1.15)),
     "kp1_yellow_pepper.png": yellow_tag("Green pepper"),
     "kp1_pepper.png": bowl_of(green_pepper(size=1.15)),
-    "kp1_pan_onion.png": pan_layer(lambda: tossed(big_onion, 46)),
-    "kp1_pan_pepper.png": pan_layer(lambda: tossed(big_pepper, 32)),
+    "kp1_pan_onion.png": pan_layer(lambda: tossed(onion_petal, 36, evenness=9)),
+    "kp1_pan_pepper.png": pan_layer(lambda: tossed(big_pepper, 26, evenness=9)),
     "kp1_pan_ani1.png": pan_layer(lambda: onion_and_pepper(.08)),
-    "kp1_pan_ani2.png": pan_layer(lambda: onion_and_pepper(.4)),
-    "kp1_pan_ani3.png": pan_layer(lambda: onion_and_pepper(.75)),
+    "kp1_pan_ani2.png": pan_layer(lambda: onion_and_pepper(.55)),
+    "kp1_pan_ani3.png": pan_layer(lambda: onion_and_pepper(1)),
     "kp2_blue_garlic_ginger.png": blue_tag("Garlic & ginger"),
     "kp2_garlic_ginger.png": bowl_of([garlic, ginger(size=1.2)]),
     "kp2_yellow_onion.png": yellow_tag("Onion"),
@@ -106,7 +116,7 @@ GRAVY = {
     "kp5_pan_butter2.png": pan_layer(lambda: liquid(MELTED_BUTTER, 122, .12, .06) + bubbles(70, 114, CREAM, 5)),
     "kp5_pan_bay_leaves.png": pan_layer(bay_leaves),
     "kp5_pan_gravy.png": pan_layer(lambda: group(gravy(BLENDED, 104, .3), filter=shadow(2))),
-    "kp5_pan_fry_onion_pepper.png": pan_layer(lambda: tossed(FRIED_VEGETABLES, 30, 112, 12)),
+    "kp5_pan_fry_onion_pepper.png": pan_layer(lambda: tossed(FRIED_VEGETABLES, 24, 112, 12)),
     "kp5_pan_coriander_powder.png": pan_powder(CORIANDER_POWDER, -52, 44, 50),
     "kp5_pan_pepper.png": pan_powder(BLACK_PEPPER, 4, 72, 40),
     "kp5_pan_cinnmon_powder.png": pan_powder(CINNAMON_POWDER, 58, 42, 48),
