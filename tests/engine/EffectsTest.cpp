@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "EmptyStage.h"
 #include "engine/actions/Actions.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/effects/Skeleton.h"
+#include "support/EmptyStage.h"
 
 namespace tiffin {
 namespace {
