@@ -3,6 +3,7 @@ from kit import *
 
 from . import icons
 from .mascot import tiffin
+from .ornament import ROSE
 
 
 def _panel(colour, contents):
@@ -39,6 +40,6 @@ def _social():
 
 RECIPES = {
     "Alert_Exit.png": _panel(TEAL, _another_dish),
-    "Alert_Exit2.png": _panel("#f2517f", _leave),
+    "Alert_Exit2.png": _panel(ROSE, _leave),
     "social_media_alert.png": _panel(PURPLE, _social),
 }

@@ -47,8 +47,10 @@ def _play():
 
 
 def _play_arrow():
-    arrow = rounded([(-37, -49), (53, 0), (-37, 49)], .2)
-    return group(solid(arrow, "#fff3cf", 0), stroke(arrow, tone(GREEN, -.5), 2.6), filter=shadow(2.4)) + face(46, "grin", -7, -1, .5)
+    """A samosa on its side."""
+    arrow = rounded([(-39, -52), (56, 0), (-39, 52)], .2)
+    crimps = "".join(stroke(f"M-38 {y}Q-32 {y - 1} -29 {y + 3}", "#e0a03c", 1.8) for y in range(-32, 31, 8))
+    return group(solid(arrow, "#ffe291", 0, inside=crimps), stroke(arrow, "#9a5416", 2.6), filter=shadow(2.4)) + face(48, "grin", -2, -1, .5)
 
 
 RECIPES = {

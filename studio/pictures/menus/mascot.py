@@ -9,7 +9,7 @@ def _tin(top, height, colour, pattern=""):
     foot = top + height
     side = f"M-60 {top}Q0 {top + 16} 60 {top}V{foot - 8}Q60 {foot} 50 {foot + 2}Q0 {foot + 13} -50 {foot + 2}Q-60 {foot} -60 {foot - 8}Z"
     enamel = linear((0, colour), (.16, tone(colour, .42)), (.42, tone(colour, .08)), (.85, tone(colour, -.1)), (1, colour), to=(1, 0))
-    return solid(side, colour, 2.2, 0, pattern, enamel) + tube(f"M-60 {top}Q0 {top + 16} 60 {top}", STEEL, 5, 1.4)
+    return solid(side, colour, 2.2, 0, pattern, enamel) + tube(f"M-60 {top}Q0 {top + 16} 60 {top}", BRASS, 5, 1.4)
 
 
 def _petals(y):
@@ -29,8 +29,8 @@ def tiffin(mood="grin", left=None, right=None, gaze=0):
     lid = solid("M-60 -58C-56 -84 56 -84 60 -58Q0 -38 -60 -58Z", STEEL, 2.2, .9, fill=metal(STEEL))
     handle = tube("M-30 -72C-36 -122 36 -122 30 -72", BRASS, 8, 1.8)
     strap = tube("M30 -73Q64 -72 64 -50V56Q64 68 56 70", BRASS, 5, 1.5)
-    return (arms + _tin(36, 34, TEAL, _petals(54)) + _tin(-28, 66, YELLOW) + _tin(-57, 30, "#f2517f", _petals(-41))
-            + lid + tube("M-60 -57Q0 -41 60 -57", STEEL, 5, 1.4) + mirrored(strap) + handle
+    return (arms + _tin(36, 34, PINK, _petals(54)) + _tin(-28, 66, "#dfe8f0") + _tin(-57, 30, TEAL, _petals(-41))
+            + lid + tube("M-60 -57Q0 -41 60 -57", BRASS, 5, 1.4) + mirrored(strap) + handle
             + mirrored(disc(5.5, dome(BRASS), 30, -72, stroke=tone(BRASS, -.5), stroke_width=1.6)) + face(96, mood, y=10, gaze=gaze))
 
 
