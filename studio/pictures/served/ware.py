@@ -1,0 +1,136 @@
+"""Plates, bowls and what lines them."""
+from typing import NamedTuple
+
+import numpy as np
+from clay import *
+from kit import BANANA_LEAF, CREAM, WOOD, tone
+
+FLOOR = 10  # the height of a platter's floor
+_OVAL = .8
+
+
+def _bearing(p):
+    return np.arctan2(p[1], p[0])
+
+
+def _from_axis(p, share=1):
+    return length(p[0], p[1] / share)
+
+
+def polished(colour, hammered=0):
+    def paint(p):
+        fans = np.cos(2 * _bearing(p) + 1.9) + .45 * np.cos(6 * _bearing(p) + 1)
+        rings = np.sin(_from_axis(p, _OVAL) * .9) * .04
+        return coat(colour, (tone(colour, .75), fade(fans, 0, 1.5) * .7 + rings), (tone(colour, -.2), fade(fans, 0, -1.4) * .6))
+    return Skin(paint, .9, ((13, hammered),) if hammered else (), metal=1)
+
+
+def petal_border(p, across, count, width):
+    """A row of petals and dots round the axis, where `across` is 0."""
+    along = (_bearing(p) * count / (2 * np.pi)) % 1 - .5
+    petals = fade(np.abs(across) / width + (along / .32) ** 2, 1.08, .9)
+    return petals + fade(length((.5 - np.abs(along)) / .075, across / width * 2), 1.15, .85)
+
+
+def china_platter(colour):
+    def paint(p):
+        out = _from_axis(p, _OVAL)
+        return coat(CREAM, (colour, fade(out, 283, 285) + fade(np.abs(out - 274), 2.6, 1.4)), (CREAM, petal_border(p, out - 308, 34, 8)))
+    return Skin(paint, .8)
+
+
+def china_bowl(colour, radius, height):
+    """Coloured outside and along the lip, cream within."""
+    def paint(p):
+        outside = fade(_from_axis(p) - _wall_at(p[2] / height) * radius, -1, 1)
+        border = petal_border(p, p[2] - height * .68, round(radius / 7), height * .07) * outside
+        return coat(CREAM, (colour, outside * fade(p[2], 12, 14) + fade(p[2], height - 7, height - 5)), (CREAM, border))
+    return Skin(paint, .9)
+
+
+def terracotta(height):
+    def paint(p):
+        level = p[2] - height * .66
+        lines = fade(np.abs(np.abs(level) - height * .13), 1.8, .8)
+        outside = fade(p[2], height * .9, height * .85)
+        return coat("#d9743a", ("#bd5528", fade(noise(p * column(.2, .2, 1), 9), -.3, 1) * .5),
+                    (CREAM, (lines + petal_border(p, level, 26, height * .06)) * outside * _outer(p, height)))
+    return Skin(paint, .3, ((4, .03),))
+
+
+def _outer(p, height):
+    return fade(-p[1], -20, 0)
+
+
+def platter(table, skin):
+    """A wide oval plate with a sloping rim."""
+    table.lay(turned("M0 6H262C284 6 284 16 300 20L332 27", 4).narrowed(_OVAL), skin)
+
+
+def thali(table, skin):
+    """A metal tray with a steep wall and a rolled edge."""
+    table.lay(turned("M0 6H292Q312 6 318 26Q320 32 330 32", 4).joined(hoop(330, 5.5).shifted(0, 0, 32)).narrowed(_OVAL), skin)
+
+
+def board(table):
+    def paint(p):
+        streaks = noise(p * column(.05, 1, 1), 9) + .6 * noise(p * column(.12, 1, 1), 34, 1)
+        return coat(WOOD, (tone(WOOD, -.3), fade(streaks, -.2, 1.3) * .7), (tone(WOOD, -.35), fade(np.abs(_from_axis(p, .7) - 306), 4, 2) * .7))
+    table.lay(Form(lambda p: trim(_from_axis(p) - 330, np.abs(p[2]) - 18, 9), (330, 330, 18)).narrowed(.7), Skin(paint, .25))
+
+
+def leaf_liner(table, radius):
+    """A round of banana leaf on the floor of a platter."""
+    def ribs(p):
+        across = p[1] - p[0] * .22 + 30
+        return across, np.sin((p[0] - np.abs(across) * .5) * .62 + noise(p, 60) * 2)
+
+    def paint(p):
+        across, veins = ribs(p)
+        return coat(BANANA_LEAF, ("#8ad348", fade(noise(p, 170), -.6, 1) * .6), ("#2f8f2c", fade(veins, .3, 1) * .4),
+                    ("#c4e884", fade(np.abs(across), 6, 3)))
+    sheet = Form(lambda p: trim(_from_axis(p) - radius, np.abs(p[2]) - 2, 1), (radius, radius, 2)).narrowed(_OVAL)
+    table.lay(sheet, Skin(paint, .45, ((50, .06),)), (0, 0, FLOOR))
+
+
+def paper(table, turn):
+    """A checked napkin."""
+    def paint(p):
+        return coat("#fffaf0", *(("#ee4a3a", fade(np.sin(way * .085), -.08, .08) * .42) for way in p[:2]))
+    table.lay(brick(215, 160, 1.5, 1), Skin(paint, .1, ((60, .1),)), (0, 0, FLOOR + 2), turn=turn)
+
+
+_WALL = np.array([(.0, .4), (.08, .5), (.15, .655), (.3, .8), (.5, .91), (.75, .98), (1, 1)])
+
+
+def _wall_at(level):
+    """The share of its radius that a bowl has at a share of its height."""
+    return np.interp(level, *_WALL.T).astype(np.float32)
+
+
+class Bowl(NamedTuple):
+    x: float
+    y: float
+    radius: float
+    height: float
+    floor: float = FLOOR
+
+    def lay(self, table, skin):
+        r, h = self.radius, self.height
+        wall = turned(f"M0 {h * .08}H{r * .42}C{r * .8} {h * .08} {r} {h * .5} {r} {h}", 4)
+        form = wall.joined(hoop(r + 2, 4.5 + r * .012).shifted(0, 0, h), 3).joined(hoop(r * .52, 5).shifted(0, 0, 4), 5)
+        table.lay(form, skin, (self.x, self.y, self.floor))
+
+    def fill(self, table, skin, heap=6, lumps=2, below_rim=12):
+        """Nearly to the brim, and heaped towards the middle."""
+        radius = self.radius - 2
+
+        def distance(p):
+            inward = 1 - np.minimum(_from_axis(p) / radius, 1) ** 2
+            rise = heap * inward + lumps * (noise(p, 34) + .45 * noise(p, 14)) * np.minimum(inward * 4, 1)
+            return np.maximum(np.maximum((p[2] - rise) * .75, -6 - p[2]), _from_axis(p) - radius)
+        table.serve(Form(distance, (radius, radius, heap + lumps * 3 + 6)), skin, (self.x, self.y, self.floor + self.height - below_rim))
+
+    def spot(self, share=1):
+        """Its middle and a share of its radius, for `tumble` and `garnish`."""
+        return self.x, self.y, self.radius * share
