@@ -1,0 +1,91 @@
+#include <gmock/gmock.h>
+
+#include "game/frame/Layout.h"
+#include "support/Game.h"
+
+namespace tiffin {
+namespace {
+
+using testing::IsEmpty;
+
+const std::vector<std::string> kScreens[kDishCount] = {
+    {"ChholeBhatureScreen1", "ChholeBhatureScreen2", "ChholeBhatureScreen3", "ChholeBhatureScreen4",
+     "ChholeBhatureScreen5", "ChholeBhatureScreen6"},
+    {"Kadai_Paneer_L1", "Kadai_Paneer_L2", "Mixer_Common", "Kadai_Paneer_L4", "Kadai_Paneer_L5"},
+    {"Mixer_Common", "IdliSamBarScreen2", "IdliSamBarScreen3", "IdliSamBarScreen4", "IdliSamBarScreen5"},
+    {"Mixer_Common", "MeduvadaScreen2", "MeduvadaScreen3", "MeduvadaScreen4"},
+    {"PavBhajiScreen1", "PavBhajiScreen2", "PavBhajiScreen3", "PavBhajiScreen4", "PavBhajiScreen5",
+     "PavBhajiScreen6"},
+    {"VadaPav_L1", "Mixer_Common", "VadaPav_L3", "VadaPav_L4", "VadaPav_L5", "VadaPav_L6", "VadaPav_L7",
+     "VadaPav_L8"},
+    {"RasgullaScreen1", "RasgullaScreen2", "RasgullaScreen3", "RasgullaScreen4"},
+};
+
+struct WholeGame : testing::TestWithParam<std::tuple<int, PixelSize>>, Game {
+    WholeGame() : Game({.size = std::get<PixelSize>(GetParam())}) {}
+
+    /// Taps a button and waits until the screen that it leads to has arrived.
+    void goOn(const Node& button) {
+        const Scene* before = &scene();
+        tap(button);
+        ASSERT_TRUE(waitUntil([&] { return &scene() != before; }, 3)) << "stuck on " << screenName();
+        arrive();
+    }
+
+    void chooseDish(int dish) {
+        wait(3.5);  // the first visit sweeps along the street
+        const Node& stall = *findAll("BT_selection" + std::to_string(dish) + ".png").at(0);
+        for (int swipes = 0; swipes < 20 && middleOf(stall).x > 900 * scaleX; ++swipes) {
+            down(scaled(700, 40));
+            slide(scaled(300, 40));
+            wait(0.5);  // a finger at rest does not fling
+            up();
+        }
+        goOn(stall);
+    }
+};
+
+TEST_P(WholeGame, IsPlayedByTouchesFromLaunchToThePhotoAndBack) {
+    const int dish = std::get<int>(GetParam());
+    const std::vector<std::string>& screens = kScreens[dish - 1];
+
+    wait(4);
+    goOn(shown("play.png"));
+    chooseDish(dish);
+    for (const std::string& screen : screens) {
+        ASSERT_EQ(screenName(), screen);
+        const int doneBefore = events.count("done");
+        ASSERT_TRUE(cook()) << screen;
+        wait(6);
+        EXPECT_EQ(events.count("done"), doneBefore + 1) << screen;
+        EXPECT_THAT(speaker.loops(), IsEmpty()) << screen;
+        EXPECT_FALSE(findShown("Indication_Hand.png")) << screen;
+        goOn(shown("BT_Level_Next.png"));
+    }
+    ASSERT_EQ(screenName(), "Tap_To_Eat");
+    ASSERT_TRUE(cook());
+    goOn(shown("BT_camera.png"));
+    ASSERT_EQ(screenName(), "LastScreen");
+    EXPECT_TRUE(findShown("RenderedImage.jpg"));
+    goOn(shown("BT_Home.png"));
+    EXPECT_EQ(screenName(), "LevelSelect");
+
+    EXPECT_THAT(events.details("missing"), IsEmpty());
+    EXPECT_THAT(events.details("problem"), IsEmpty());
+}
+
+constexpr PixelSize kSizes[] = {{1024, 768}, {1920, 1080}, {2400, 1080},
+                                {320, 240},  {768, 1024},  {3840, 1080}};
+
+std::string caseName(const testing::TestParamInfo<WholeGame::ParamType>& info) {
+    const auto [dish, size] = info.param;
+    return "Dish" + std::to_string(dish) + "At" + std::to_string(size.width) + "x" +
+           std::to_string(size.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDish, WholeGame,
+                         testing::Combine(testing::Range(1, kDishCount + 1), testing::ValuesIn(kSizes)),
+                         caseName);
+
+}  // namespace
+}  // namespace tiffin

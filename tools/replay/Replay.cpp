@@ -1,0 +1,85 @@
+#include "replay/Replay.h"
+
+#include <algorithm>
+#include <iomanip>
+#include <iostream>
+#include <sstream>
+
+#include "game/menus/Flow.h"
+
+namespace tiffin {
+namespace {
+
+void print(const Event& event) {
+    constexpr std::string_view kPrinted[] = {"screen", "sound", "music",   "host",
+                                             "url",    "done",  "missing", "mark"};
+    if (event.kind == "problem") std::cerr << "replay: " << event.detail << '\n';
+    if (std::ranges::count(kPrinted, event.kind) == 0) return;
+    std::cout << std::fixed << std::setprecision(3) << event.time << ' ' << event.kind
+              << (event.detail.empty() ? "" : " ") << event.detail << '\n';
+}
+
+void require(bool condition, const std::string& complaint) {
+    if (!condition) throw std::runtime_error(complaint);
+}
+
+/// Reads the rest of a command, which must be exactly these numbers.
+template <typename... Numbers>
+void read(std::istream& words, Numbers&... numbers) {
+    std::string extra;
+    require((words >> ... >> numbers) && !(words >> extra),
+            "expected " + std::to_string(sizeof...(numbers)) + " number(s) after the command");
+}
+
+/// The rest of a command, which may hold spaces.
+std::string readText(std::istream& words) {
+    std::string text;
+    std::getline(words >> std::ws, text);
+    require(!text.empty(), "expected a name after the command");
+    return text.substr(0, text.find_last_not_of(" \t\r") + 1);
+}
+
+}  // namespace
+
+Replay::Replay(const HarnessOptions& options) : Game(options) {
+    std::ranges::for_each(events.all(), print);
+    events.onEvent = print;
+}
+
+void Replay::obey(const std::string& line) {
+    std::istringstream words(line);
+    std::string command;
+    if (!(words >> command)) return;
+
+    if (command == "wait") {
+        double seconds = 0;
+        read(words, seconds);
+        require(seconds >= 0, "time only goes forwards");
+        wait(seconds);
+    } else if (command == "down" || command == "move") {
+        Vec2 point;
+        read(words, point.x, point.y);
+        command == "down" ? down(point) : move(point);
+    } else if (command == "up" || command == "back") {
+        read(words);
+        command == "up" ? up() : back();
+    } else if (command == "open") {
+        int dish = 0, screen = 0;
+        read(words, dish, screen);
+        require(1 <= dish && dish <= kDishCount, "no such dish");
+        require(1 <= screen && screen <= cookingScreenCount(Dish{dish}) + 1, "no such screen");
+        open(Dish{dish}, screen);
+    } else if (command == "cook") {
+        read(words);
+        cook();
+    } else if (command == "shot") {
+        require(saveScreenshot(readText(words)), "cannot write the file");
+    } else if (command == "mark") {
+        record("mark", readText(words));
+        std::cout.flush();
+    } else {
+        throw std::runtime_error("unknown command (see --help)");
+    }
+}
+
+}  // namespace tiffin
