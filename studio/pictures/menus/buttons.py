@@ -27,9 +27,9 @@ def _round(colour, sign, radius=43):
 def _wide(colour, sign, word, width=160, height=76):
     def draw():
         tall = height - 10
-        left = -width / 2 + tall * .6
+        left = -width / 2 + tall * .56
         start, end = left + tall * .34, width / 2 - tall * .3
-        return group(_sweet(width - 8, tall, colour, tall * .075), group(sign(colour), x=left, scale=tall / 92),
+        return group(_sweet(width - 8, tall, colour, tall * .075), group(sign(colour), x=left, scale=tall / 104),
                      lettering(word, tall * .5, WHITE, tone(colour, -.52), end - start, (start + end) / 2), y=-1)
     return picture(width, height, draw)
 

@@ -19,8 +19,9 @@ def _petals(y):
 
 def _arm(pose):
     x, y = trace(_POSES[pose])[-1]
-    hand = solid(moved(oval(5, 8), -9, -3, -50), CREAM, 1.8, 0) + solid(oval(11, 12), CREAM, 1.8, 0)
-    return tube(_POSES[pose], BRASS, 8, 1.6) + group(hand, x=x, y=y, turn=180 if pose == "rest" else 10)
+    fingers = "M-4 0L-13 -3M-4 -4L-7 -15M1 -5L1 -17M5 -3L9 -14"
+    hand = stroke(fingers, tone(BRASS, -.5), 9.5) + disc(11, tone(BRASS, -.5)) + stroke(fingers, WHITE, 6.2) + disc(9.3, WHITE)
+    return tube(_POSES[pose], BRASS, 8, 1.6) + group(hand, x=x, y=y, turn={"rest": 180, "offer": 60}.get(pose, 10))
 
 
 def tiffin(mood="grin", left=None, right=None, gaze=0):
@@ -31,7 +32,7 @@ def tiffin(mood="grin", left=None, right=None, gaze=0):
     strap = tube("M30 -73Q64 -72 64 -50V56Q64 68 56 70", BRASS, 5, 1.5)
     return (arms + _tin(36, 34, PINK, _petals(54)) + _tin(-28, 66, "#dfe8f0") + _tin(-57, 30, TEAL, _petals(-41))
             + lid + tube("M-60 -57Q0 -41 60 -57", BRASS, 5, 1.4) + mirrored(strap) + handle
-            + mirrored(disc(5.5, dome(BRASS), 30, -72, stroke=tone(BRASS, -.5), stroke_width=1.6)) + face(96, mood, y=10, gaze=gaze))
+            + mirrored(disc(5.5, dome(BRASS), 30, -72, stroke=tone(BRASS, -.5), stroke_width=1.6)) + face(94, mood, y=14, gaze=gaze))
 
 
 def spoon(mood="laugh"):

@@ -1,6 +1,7 @@
 """The banner strip with its three house banners, and the posters."""
 from kit import *
 
+from . import icons
 from .mascot import tiffin
 from .ornament import PLUM, ROSE, flower, paisley, sunburst, toran
 from .terrace import slim
@@ -29,12 +30,13 @@ def _crayons():
                    for i, colour in enumerate((RED, YELLOW, GREEN, BLUE, PINK)))
 
 
-def _drums():
-    def drum(colour, mood):
-        lacing = stroke("M-26 -12L-20 22M26 -12L20 22", CREAM, 1.6)
-        return (solid("M-27 -18C-38 10 -24 30 0 30C24 30 38 10 27 -18Z", colour, 2, .4, lacing) + face(36, mood, y=9)
-                + ellipse(27, 10, CREAM, y=-18, stroke=tone(WOOD, -.4), stroke_width=2) + ellipse(10, 3.6, INK, y=-18))
-    return group(drum(SAFFRON, "laugh"), x=-34, turn=-8) + group(drum(TEAL, "grin"), x=36, turn=8)
+def _xylophone():
+    def bar(i, colour):
+        length = 64 - 5 * i
+        pins = disc(2.2, WHITE, y=length * .3) + disc(2.2, WHITE, y=-length * .3)
+        return group(solid(slab(19, length, 6), colour, 1.6), pins, x=22 * i - 70)
+    frame = tube("M-84 -20L54 -11M-84 20L54 11", WOOD, 5, 1.2)
+    return frame + "".join(bar(*key) for key in enumerate((RED, SAFFRON, YELLOW, GREEN, BLUE, PURPLE))) + group(icons.music(ROSE), x=80, turn=10, scale=.7)
 
 
 def _banner(words, colour, toys):
@@ -60,7 +62,7 @@ RECIPES = {
     "blck.png": picture(1024, 88, _strip, origin=(512, 88)),
     "banner_ad_1.png": _banner("More puzzles", BLUE, _puzzle),
     "banner_ad_2.png": _banner("More colouring", PURPLE, _crayons),
-    "banner_ad_3.png": _banner("More music", ROSE, _drums),
+    "banner_ad_3.png": _banner("More music", ROSE, _xylophone),
     "web_poster1.png": _poster(920, 690),
     "web_posterPortrait.png": _poster(690, 920),
 }

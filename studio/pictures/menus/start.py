@@ -10,7 +10,7 @@ _START_HORIZON, _LOADING_HORIZON = 446, 520
 
 
 def _start_scene():
-    cooks = slim(girl(), 128, 296, 1.02) + slim(elephant(), 812, 366, .92, 3)
+    cooks = slim(girl(), 122, 296, 1.02) + slim(elephant(), 820, 370, .9, 3)
     return (terrace.view(_START_HORIZON) + terrace.sunbeams(497, 424) + terrace.kites((84, 122, .7), (884, 120, .7), (880, 226, .55))
             + terrace.greenery(_START_HORIZON) + group(cooks, filter=shadow(4, .25)) + terrace.table(_START_HORIZON)
             + terrace.decorations(20))
@@ -47,7 +47,7 @@ def _happy_vada():
     """Tipped back, so that its face has room below its hole."""
     edge, hole = blob(68, .03, 12, .84), moved(blob(19, .08, 8, .62), y=-27)
     herbs = scatter([speck(colour="#4c7a22", size=1.7), speck(colour="#4a2c18", size=1.1)], 12, 62, .84, hole=48)
-    return crust(path_data(edge) + path_data(hole), .8, .17, 11, herbs) + shine(edge, .4, 12) + face(76, "laugh", y=17)
+    return crust(path_data(edge) + path_data(hole), .8, .17, 11, herbs) + face(76, "laugh", y=17)
 
 
 def _happy_bowl(colour, mood, food):
