@@ -71,7 +71,7 @@ void Replay::obey(const std::string& line) {
         open(Dish{dish}, screen);
     } else if (command == "cook") {
         read(words);
-        cook();
+        require(cook(), "the cook cannot finish this screen");
     } else if (command == "shot") {
         require(saveScreenshot(readText(words)), "cannot write the file");
     } else if (command == "mark") {
