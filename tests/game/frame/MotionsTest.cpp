@@ -1,0 +1,91 @@
+#include "game/frame/Motions.h"
+
+#include <set>
+
+#include "game/BareScreen.h"
+#include "game/frame/Sounds.h"
+
+namespace tiffin {
+namespace {
+
+struct Motions : testing::Test, BareScreen {
+    Node& newNode() {
+        Node& node = screen().add<Node>(0);
+        node.setPosition({100, 200});
+        return node;
+    }
+};
+
+TEST_F(Motions, AParkedNodeComesBackToItsPlace) {
+    const struct {
+        Side side;
+        Entry entry;
+        Vec2 parked;
+        double seconds;
+        float turn;
+        bool bounces;
+    } cases[] = {
+        {Side::left, Entry::slideFromLeft, {-1100, 200}, 1.4, 0, false},
+        {Side::right, Entry::swingFromRight, {1300, 200}, 2.7, 0, true},
+        {Side::below, Entry::riseFromBelow, {100, -400}, 1.6, -30, true},
+        {Side::above, Entry::dropFromAbove, {100, 800}, 1.4, 0, true},
+        {Side::left, Entry::swingFromLeft, {-1100, 200}, 2.7, 0, true},
+    };
+    for (const auto& [side, entry, parked, seconds, turn, bounces] : cases) {
+        SCOPED_TRACE(static_cast<int>(entry));
+        Node& node = newNode();
+        CommonExitEffect(node, side);
+        EXPECT_THAT(node.position(), IsAt(parked.x, parked.y));
+
+        CommonEntryEffect(node, entry, true);
+        wait(0.5);
+        node.setScale(0.8f);  // the bounce takes the scale that it finds on arrival
+        wait(seconds - 0.5);
+        EXPECT_THAT(node.position(), IsAt(100, 200));
+        EXPECT_NEAR(node.rotation(), turn, 0.01);
+        wait(0.1);
+        EXPECT_NEAR(node.scale().x, bounces ? 0.75 : 0.8, 0.001);
+        wait(0.1);
+        EXPECT_THAT(node.scale(), IsAt(0.8, 0.8));
+        EXPECT_EQ(node.runningActions(), 0);
+    }
+}
+
+TEST_F(Motions, LeavingToTheLeftGoesFurther) {
+    const std::pair<Side, Vec2> cases[] = {{Side::left, {-1700, 200}},
+                                           {Side::right, {1300, 200}},
+                                           {Side::below, {100, -400}},
+                                           {Side::above, {100, 800}}};
+    for (const auto& [side, end] : cases) {
+        Node& node = newNode();
+        CommonExitWithEffect(node, side);
+        wait(0.8);
+        EXPECT_THAT(node.position(), IsAt(end.x, end.y));
+    }
+}
+
+TEST_F(Motions, StirringAndSimmeringReplaceEachOtherAndNeverPileUp) {
+    Node& food = newNode();
+    EffectSpoon(food);
+    wait(0.2);
+    EXPECT_THAT(food.scale(), IsAt(1, 0.95));
+
+    EffectSpoonStop(food, true);
+    EffectMove(food);
+    wait(10.5);
+    EXPECT_THAT(food.position(), IsAt(102, 198));
+    EXPECT_THAT(food.scale(), IsAt(1, 1));
+
+    EffectSpoonStop(food, false);
+    EXPECT_EQ(food.runningActions(), 0);
+}
+
+TEST_F(Motions, AllFifteenPraiseLinesAreHeard) {
+    for (int i = 0; i < 300; ++i) Apprication();
+    const std::vector<std::string> heard = events.details("sound");
+    EXPECT_EQ(heard.size(), 300);
+    EXPECT_EQ(std::set(heard.begin(), heard.end()).size(), 15);
+}
+
+}  // namespace
+}  // namespace tiffin

@@ -1,0 +1,166 @@
+#include "engine/storage/Files.h"
+#include "game/frame/Motions.h"
+#include "game/menus/LastScreen.h"
+#include "game/menus/MenuTest.h"
+#include "game/menus/Photo.h"
+
+namespace tiffin {
+namespace {
+
+constexpr Colour kGreen{0, 200, 0};
+
+void savePlainPicture(const std::filesystem::path& file) {
+    const auto png = engine().images().encodePng({{8, 8}, std::vector(64, kGreen)});
+    ASSERT_TRUE(writeFileWhole(file, *png));
+}
+
+void announcePoster(int number) {
+    settings().setInt("lastPosterWas", number);
+    settings().setBool("isWebPosterLoadedInCache" + std::to_string(number), true);
+}
+
+void cachePoster(int number) {
+    announcePoster(number);
+    savePlainPicture(engine().writableFolder() / ("webPoster" + std::to_string(number) + ".png"));
+}
+
+bool isNear(Colour a, Colour b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 24;
+}
+
+/// Whether a tap on one of the screen's own buttons is answered.
+bool menuWorks(Game& game) {
+    game.events.clear();
+    tapOn(game, "BT_Rate.png");
+    game.wait(0.45);
+    return game.events.count("host", opening(configuration::kStorePage)) == 1;
+}
+
+TEST(PhotoScreen, SharesTheFramedPhotoWithoutTheButtons) {
+    Game game({.realDrawing = true});
+    savePlainPicture(photoFile());
+    cutTo(game, LastScreen::createScene);
+    game.wait(2);
+    EXPECT_THAT(game.events.times("host", "loadChartboost"), HappensAt({1.5}));
+
+    std::optional<Image> shared;
+    game.events.onEvent = [&](const Event& event) {
+        if (event.detail == "ShareImageJNI") shared = engine().images().decode(photoFile());
+    };
+    tapOn(game, "BT_Share.png");
+    tapOn(game, "BT_Share.png");
+    game.wait(1);
+    EXPECT_EQ(game.events.count("host", "ShareImageJNI"), 1);
+    ASSERT_TRUE(shared);
+    ASSERT_EQ(shared->size, (PixelSize{1024, 768}));
+    EXPECT_TRUE(isNear(shared->at(512, 350), kGreen));
+
+    const Image screen = game.screenshot();
+    int hiddenByButton = 0;
+    for (int x = 430; x < 475; ++x) hiddenByButton += !isNear(shared->at(x, 55), screen.at(x, 55));
+    EXPECT_GT(hiddenByButton, 10);
+}
+
+TEST(PhotoScreen, AMissingOrBrokenPhotoLeavesAnEmptyFrame) {
+    Game game;
+    for (const bool isThere : {false, true}) {
+        ASSERT_TRUE(!isThere || writeFileWhole(photoFile(), "not a picture"));
+        cutTo(game, LastScreen::createScene);
+        game.wait(1);
+        EXPECT_THAT(game.shown("whiteFrame.png").children(), IsEmpty());
+        tapOn(game, "BT_Home.png");
+        EXPECT_TRUE(arrivesAt(game, "LevelSelect"));
+    }
+}
+
+TEST(PhotoScreen, ACachedPosterTakesTheInterstitialsPlaceUntilItIsClosed) {
+    for (const PixelSize size : {PixelSize{1920, 1080}, PixelSize{768, 1024}}) {
+        Game game({.size = size});
+        cachePoster(3);
+        cutTo(game, LastScreen::createScene);
+        game.wait(2.5);
+        EXPECT_THAT(game.events.details("host"), IsEmpty());
+
+        const Vec2 middle = engine().visibleSize().centre();
+        EXPECT_THAT(game.shown("web_close.png").parent()->position(), IsAt(middle.x, middle.y));
+        EXPECT_THAT(game.shown("black_screen.png").position(), IsAt(middle.x, middle.y));
+        EXPECT_EQ(game.shown("black_screen.png").opacity(), 145);
+        game.back();
+        EXPECT_EQ(openAlerts(game), 1);
+        EXPECT_FALSE(menuWorks(game));
+
+        tapOn(game, "web_close.png");
+        game.wait(1.1);
+        EXPECT_EQ(AlertIndex, PhotoAlert::none);
+        EXPECT_TRUE(menuWorks(game));
+    }
+}
+
+TEST(PhotoScreen, APosterThatCannotBeShownBlocksNothing) {
+    void (*const cases[])() = {
+        [] { cachePoster(0); },
+        [] { announcePoster(2); },
+        [] {
+            announcePoster(2);
+            ASSERT_TRUE(writeFileWhole(engine().writableFolder() / "webPoster2.png", "not a picture"));
+        },
+    };
+    for (const auto prepare : cases) {
+        Game game;
+        prepare();
+        cutTo(game, LastScreen::createScene);
+        game.wait(2);
+        EXPECT_EQ(openAlerts(game), 0);
+        EXPECT_TRUE(menuWorks(game));
+    }
+}
+
+TEST(PhotoScreen, TheBackKeyOffersHomeAndCanBeTakenBack) {
+    Game game;
+    cutTo(game, LastScreen::createScene);
+    for (const bool byKey : {true, false}) {
+        game.back();
+        EXPECT_FALSE(menuWorks(game));
+        byKey ? game.back() : tapOn(game, "BT_close.png");
+        game.wait(0.5);
+        EXPECT_TRUE(menuWorks(game));
+    }
+
+    tapOn(game, "BT_Home.png");  // the screen's own, which acts only after its pulse
+    game.back();
+    tapOn(game, "BT_Home.png");
+    game.wait(2);
+    EXPECT_THAT(game.events.details("screen"), ElementsAre("LevelSelect"));
+}
+
+// Share acts 0.4 s after its tap, the poster comes by itself, and a closed alert is noticed only twice a
+// second.
+TEST(PhotoScreen, NoTimingOfShareAndBackKeysStacksAlertsOrLeavesTheMenuOff) {
+    Game game;
+    cachePoster(1);
+    for (int first = 0; first < 100; first += 7) {
+        for (int gap = 0; gap < 60; gap += 7) {
+            SCOPED_TRACE(testing::Message() << "back after " << first << " frames, and " << gap << " more");
+            engine().stage().replaceScene(LastScreen::createScene(), kFade);
+            game.wait(0.5 + (first + 1) * Harness::kFrame);
+            tapOn(game, "BT_Share.png");
+            for (int press = 0; press < 3; ++press) {
+                game.back();
+                game.wait(gap * Harness::kFrame);
+                ASSERT_LE(openAlerts(game), 1);
+            }
+            game.wait(2);
+            ASSERT_LE(openAlerts(game), 1);
+
+            if (openAlerts(game) == 1) {
+                ASSERT_FALSE(menuWorks(game));
+                tapOn(game, game.findShown("web_close.png") ? "web_close.png" : "BT_close.png");
+                game.wait(1.1);
+            }
+            ASSERT_TRUE(menuWorks(game));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tiffin
