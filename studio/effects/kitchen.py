@@ -42,25 +42,25 @@ def shake():
 
 def flour():
     """The packet is lifted as it pours, and the flour goes on landing in the same place."""
-    fall = dict(direction=(178, 222), gravity=620, leftBehind=True, floor=(75, 150))
+    fall = dict(direction=(192, 232), gravity=620, leftBehind=True, floor=(85, 180))
     return particles(
-        emitter("fx_puff.png", **fall, keepsPicture=True, colours="#fffaf0", rate=60, radius=(0, 6), speed=(50, 100), rest=.35,
+        emitter("fx_puff.png", **fall, keepsPicture=True, colours="#fffaf0", rate=60, radius=(0, 6), speed=(70, 125), rest=.35,
                 size=(56, 84), growth=[.3, .6, .9, 1.2], opacity=[.75, .6, .4, 0]),
-        emitter("fx_dot.png", **fall, colours=["#ffffff", "#fffaee", "#ecdfc4"], rate=520, radius=(0, 11), speed=(40, 140), rest=.15,
+        emitter("fx_dot.png", **fall, colours=["#ffffff", "#fffaee", "#ecdfc4"], rate=520, radius=(0, 11), speed=(55, 160), rest=.15,
                 size=(3, 7.5), turn=(0, 360), opacity=SETTLE))
 
 
 def dusting():
     """From a spoon that is waved over the worktop. Nothing stops it, so it ends as the spoon turns to leave."""
-    fall = dict(delay=.4, duration=4, direction=(120, 200), speed=(20, 130), gravity=640, leftBehind=True, life=(.65, .95))
+    fall = dict(delay=.4, duration=4, direction=(80, 225), speed=(20, 175), gravity=640, leftBehind=True, life=(.65, .95))
     return particles(
         emitter("fx_puff.png", **fall, colours="#fffaf0", rate=55, size=(70, 110), growth=[.2, .7, 1, 1.2], opacity=[.7, .5, .3, 0]),
-        emitter("fx_dot.png", **fall, colours=["#ffffff", "#fff6e2"], rate=320, radius=(0, 10), size=(3, 8), opacity=SETTLE))
+        emitter("fx_dot.png", **fall, colours=["#ffffff", "#fff6e2"], rate=420, radius=(0, 10), size=(3, 8), opacity=SETTLE))
 
 
 def tumble():
     """Fried pieces, from a bowl to the bottom of the mixer jar. Three or four of these run at once."""
-    return particles(emitter("fx_crumb.png", rate=11, radius=(0, 14), direction=(250, 290), speed=(5, 85), gravity=1000,
+    return particles(emitter("fx_crumb.png", rate=11, radius=(0, 20), direction=(170, 300), speed=(10, 120), gravity=1000,
                              leftBehind=True, floor=(235, 280), rest=.15, size=(28, 40), turn=(0, 360), spin=(-320, 320),
                              opacity=[1, 1, 1, 1, 1, 1, 0]))
 

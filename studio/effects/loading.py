@@ -116,8 +116,7 @@ def snack_bones(name):
 
 
 def letter_bones():
-    spacing = 7
-    widths = [text_width(character, WORD_SIZE) + spacing for character in WORD]
+    widths = [max(text_width(character, WORD_SIZE) + 10, 41) for character in WORD]
     return [bone(f"letter {index}", picture=f"letter {index}", x=round(sum(widths[:index]) + (width - sum(widths)) / 2, 1), y=WORD_HEIGHT)
             for index, width in enumerate(widths)]
 
