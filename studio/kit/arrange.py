@@ -5,7 +5,7 @@ from .colour import tone
 from .ingredient import Piece
 from .recipe import rng
 from .shapes import blob, polar
-from .svg import path
+from .svg import group, path
 
 
 def _kinds(what):
@@ -59,3 +59,15 @@ def heap(what, radius, squash=1, height=0):
 def strew(what, width, height, count):
     """Pieces all over a rectangle about the origin."""
     return place(what, [(rng.uniform(-width, width) / 2, rng.uniform(-height, height) / 2) for _ in range(count)])
+
+
+def bunch(kind):
+    """Long things laid side by side in a small bowl, with a few more across them."""
+    below = "".join(kind(depth=.4).draw(x, y, rng.uniform(-8, 8)) for x, y in ((2, -44), (-14, -27), (18, -14), (-20, 0), (20, 12), (-14, 26), (4, 44)))
+    return group(below, turn=-20) + "".join(kind.draw(x, y, -58 + rng.uniform(-7, 7)) for x, y in ((-22, -10), (0, 0), (22, 12)))
+
+
+def rosette(kind):
+    """Leaves in a small bowl, their tips outwards."""
+    return "".join(kind(depth=depth).draw(*polar(reach, angle), angle + 90 + rng.uniform(-22, 22))
+                   for count, reach, depth in ((13, 45, .5), (9, 30, .2), (4, 14, 0)) for angle in (reach + 360 * i / count for i in range(count)))
