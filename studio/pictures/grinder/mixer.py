@@ -32,7 +32,7 @@ def _band(shape, colour):
 
 def jar_back():
     blade = solid("M0 0Q24 -2 50 -22Q40 8 0 8Z", STEEL, 1.4, .8)
-    return (ground_shadow(100, 17, 6, 30) + group(tube("M92 -172C172 -186 160 -62 80 -46", BODY, 19), filter=shadow(2))
+    return (ground_shadow(90, 17, 2, 27) + group(tube("M92 -172C172 -186 160 -62 80 -46", BODY, 19), filter=shadow(2))
             + path(glass(5), linear((0, "#c3e9f8", .86), (.4, "#ecfaff", .74), (1, "#9fd2ea", .88), to=(1, 0)))
             + ellipse(MOUTH_RADIUS + 3, (MOUTH_RADIUS + 3) * TILT, "#8cc6e2", y=MOUTH_Y, fill_opacity=.4, stroke="#5b9cc0", stroke_width=7)
             + ellipse(MOUTH_RADIUS + 3, (MOUTH_RADIUS + 3) * TILT, "none", y=MOUTH_Y, stroke="#e8f8ff", stroke_width=3.6)
@@ -77,7 +77,15 @@ def button(colour, lit):
             + solid(oval(30 if lit else 32), colour) + sign)
 
 
+def wire():
+    """The mixer's lead, and the stove's hose: it plugs in at its right end."""
+    lead = tube("M-370 4C-280 -20 -220 22 -130 12S20 -20 110 -2S250 18 320 0", "#4d8fd6", 9)
+    ribs = "".join(stroke(f"M{x} -7V7", tone(IRON, -.4), 1.6) for x in (320, 327, 334))
+    return group(lead, solid("M312 -7L360 -11V11L312 7Z", IRON), ribs, filter=shadow(3))
+
+
 RECIPES = {
+    "mixer_wire.png": picture(720, 60, wire),
     "mixer_base.png": picture(240, 260, base, (119, 104)),
     "mixer_button_off.png": picture(100, 100, lambda: button(RED, False)),
     "mixer_button_on.png": picture(100, 100, lambda: button(GREEN, True)),
