@@ -50,7 +50,7 @@ def rasgulla():
     return egg(60, 60, 56).lumpy(50, 1.1), Skin(paint, .95, ((5.5, .06), (13, .03)), line=.7)
 
 
-def pav(size=1, between=(-99, 99)):
+def pav(size=1, between=(-99, 99), toasted=.8):
     """A soft square roll, or the slice of it `between` two heights."""
     loaf = brick(80, 72, 36, 30).shifted(0, 0, -8).joined(egg(80, 72, 48).shifted(0, 0, 14), 14).lumpy(70, 1.6)
     low, high = between
@@ -64,7 +64,7 @@ def pav(size=1, between=(-99, 99)):
     def paint(p):
         p = p / size
         crumb = coat("#fff3d2", ("#ecca8a", fade(noise(p, 5), -.2, -1) * .7), ("#eeb055", fade(p[2], -28, -46)),
-                     ("#e9a23c", fade(cut(p), -5, 0) * fade(noise(p, 16), -.8, .6) * .8))
+                     ("#e9a23c", fade(cut(p), -5, 0) * fade(noise(p, 16), -.8, .6) * toasted))
         return coat(crumb, ("#f3b04a", crust(p) * 1.4), ("#cf6e1e", crust(p) * fade(p[2] + noise(p, 44) * 7, 20, 62)))
     form = Form(lambda p: trim(loaf.distance(p / size), cut(p / size), 7) * size, tuple(side * size for side in loaf.reach))
     return form, Skin(paint, lambda p: .05 + .75 * crust(p / size), ((5, .035), (18, .03)))
