@@ -11,7 +11,7 @@ namespace {
 constexpr double kPatience = 600;
 constexpr double kReactionTime = 0.4;
 constexpr double kLongestHold = 15;
-constexpr float kFingerSpeed = 30;  // design units a frame
+constexpr float kFingerSpeed = 45;  // design units a frame
 
 Node* firstShown(Harness& game, std::initializer_list<std::string_view> pictures) {
     for (const std::string_view picture : pictures) {
@@ -27,11 +27,12 @@ bool isOnButton(Harness& game, Vec2 point) {
     });
 }
 
-/// Design offsets on a grid, `reach` steps each way, nearest first.
+/// Design offsets on a grid, `reach` steps up and down and as far sideways, nearest first.
 std::vector<Vec2> neighbourhood(int reach) {
+    const int sideways = static_cast<int>(reach * scaleX / minscale);
     std::vector<Vec2> offsets;
     for (int y = -reach; y <= reach; ++y) {
-        for (int x = -reach; x <= reach; ++x) offsets.push_back({40.f * x, 40.f * y});
+        for (int x = -sideways; x <= sideways; ++x) offsets.push_back({40.f * x, 40.f * y});
     }
     std::ranges::stable_sort(offsets, {}, &Vec2::length);
     return offsets;
@@ -56,11 +57,14 @@ bool Cook::isFinished() {
 }
 
 bool Cook::finishScreen() {
+    playFor(kPatience);
+    return isFinished();
+}
+
+void Cook::playFor(double seconds) {
     engine().input().releaseTouch();
-    for (const double start = game_.now(); !isFinished(); takeNextStep()) {
-        if (game_.now() - start > kPatience || !engine().isAnimating()) return false;
-    }
-    return true;
+    deadline_ = game_.now() + seconds;
+    while (!isFinished() && !isOutOfTime() && engine().isAnimating()) takeNextStep();
 }
 
 void Cook::takeNextStep() {
@@ -83,8 +87,8 @@ void Cook::takeNextStep() {
 bool Cook::feelFor(const Node& cue, Vec2 around, int reach) {
     const Rect screen = scaledBox({0, 0, kDesignSize.width, kDesignSize.height});
     for (const Vec2 offset : neighbourhood(reach)) {
-        if (!Harness::canBeSeen(cue)) break;
-        const Vec2 point = around + scaled(offset);
+        if (!Harness::canBeSeen(cue) || isOutOfTime()) break;
+        const Vec2 point = around + offset * minscale;
         if (screen.contains(point) && !isOnButton(game_, point) && pressClicks(point)) return true;
     }
     return false;
@@ -106,6 +110,7 @@ void Cook::useWhatIsHeld() {
     Vec2 aim = finger_;
 
     for (const double start = game_.now(); game_.now() - start < kLongestHold;) {
+        if (isOutOfTime()) return;
         const Node* hand = pointingHand();
         if (isFinished() || tappingHand() || (hand && handHasGone)) break;
         if (!spatula()) knownSpatula = nullptr;
@@ -114,7 +119,8 @@ void Cook::useWhatIsHeld() {
         handHasGone = !hand;
 
         const Vec2 way = nextMove(aim, stirring, static_cast<float>(game_.now() - start)) - finger_;
-        finger_ = finger_ + way * std::min(1.f, kFingerSpeed * scaleX / std::max(way.length(), 1.f));
+        finger_ = finger_ +
+                  way * std::min(1.f, kFingerSpeed * std::max(scaleX, scaleY) / std::max(way.length(), 1.f));
         game_.move(finger_);
     }
     game_.up();

@@ -13,9 +13,12 @@ public:
 
     /// False if the screen is still not finished after a generous while.
     bool finishScreen();
+    /// Stops short when the time is up, with its finger wherever it happens to be.
+    void playFor(double seconds);
 
 private:
     bool isFinished();
+    bool isOutOfTime() { return game_.now() >= deadline_; }
     void takeNextStep();
 
     /// Tries points round `around`, nearest first, and stays down on the first that clicks.
@@ -30,6 +33,7 @@ private:
     Node* spatula();
 
     Harness& game_;
+    double deadline_ = 0;
     Vec2 finger_;
 };
 

@@ -9,6 +9,7 @@
 #include "game/frame/Motions.h"
 #include "game/frame/MyAds.h"
 #include "game/frame/Sounds.h"
+#include "game/menus/Furniture.h"
 #include "game/menus/LastScreen.h"
 #include "game/menus/LevelSelect.h"
 #include "game/menus/MusicButton.h"
@@ -54,16 +55,11 @@ Tap_To_Eat::Tap_To_Eat() : backgrounds(addBackgrounds(*this, Backdrop::counter))
 
 void Tap_To_Eat::addMenuItem() {
     menu = &add<Menu>(12);
-    const auto addButton = [this](const char* picture, Vec2 spot, std::function<void()> onClick) {
-        Button& button = menu->add<Button>(0, picture, scaled(spot), std::move(onClick));
-        button.setScale(minscale);
-        return &button;
-    };
-    soundButton = addButton("BT_sound.png", kMenuSpot, [this] { toggleMusic(*soundButton); });
-    homeButton = addButton("BT_Home.png", kMenuSpot, [this] { onHome(); });
-    moreGamesButton = addButton("BT_Level_MoreApps.png", {956, 710}, [this] { onMoreGame(); });
-    menuButton = addButton("BT_Menu.png", kMenuSpot, [this] { onMenu(); });
-    cameraButton = addButton("BT_camera.png", {956, 610}, [this] { onNextLevel(); });
+    soundButton = &addButton(*menu, "BT_sound.png", kMenuSpot, [this] { toggleMusic(*soundButton); });
+    homeButton = &addButton(*menu, "BT_Home.png", kMenuSpot, [this] { onHome(); });
+    moreGamesButton = &addButton(*menu, "BT_Level_MoreApps.png", {956, 710}, [this] { onMoreGame(); });
+    menuButton = &addButton(*menu, "BT_Menu.png", kMenuSpot, [this] { onMenu(); });
+    cameraButton = &addButton(*menu, "BT_camera.png", {956, 610}, [this] { onNextLevel(); });
 
     showMusicSetting(*soundButton);
     soundButton->hide();
@@ -164,8 +160,7 @@ void Tap_To_Eat::onHome() {
 }
 
 void Tap_To_Eat::onMoreGame() {
-    moreGamesButton->run(pulse(0.2f, 1.05f * minscale, minscale));
-    TapSound();
+    clickAndPulse(*moreGamesButton, 1.05f);
     if (isPlayGoogleAccountIndex == 1) AdmobHelper::isInternetConnected();
     AdmobHelper::showMoreApps(configuration::kDeveloperPage);
 }

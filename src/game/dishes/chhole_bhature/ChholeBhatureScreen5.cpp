@@ -138,7 +138,9 @@ void ChholeBhatureScreen5::liftMold() {
     doughMold->run(jumpTo(0.5f, scaled(kMoldSpot), 150));
     if (++cutIndex < cutMarks.size()) {
         after(0.6f, [this] {
-            ArrowMove(scaled(kMoldSpot) + Vec2{0, 100 * scaleX});
+            // This hint hangs higher the wider the screen is, but never out of sight.
+            const float room = (kDesignSize.height - kMoldSpot.y) * scaleY;
+            ArrowMove(scaled(kMoldSpot) + Vec2{0, std::min(100 * scaleX, room)});
             offerMold();
             TouchStatus(true);
         });
