@@ -32,7 +32,8 @@ def _laugh(teeth=""):
 
 
 def _plait():
-    links = "".join(solid(moved(oval(13 - i, 11), 56 + i * 4 + i % 2 * 3, 40 + i * 15, 35 if i % 2 else -35), _HAIR, 1.5, .25) for i in range(4, -1, -1))
+    links = "".join(solid(moved(oval(13 - i, 11), 56 + i * 4 + i % 2 * 3, 40 + i * 15, 35 if i % 2 else -35), _HAIR, 1.5, .25)
+                    for i in range(4, -1, -1))
     bow = mirrored(solid("M0 0Q20 -18 19 0Q20 18 0 0Z", YELLOW, 1.5, 0)) + solid(oval(4.5), SAFFRON, 1.4, 0)
     return solid("M73 108Q92 126 76 146Q58 130 73 108Z", _HAIR, 1.5, .25) + links + group(bow, x=74, y=111, turn=-12)
 
@@ -61,13 +62,13 @@ def girl():
         return stroke(line, tone(_SKIN, -.46), 23) + stroke(line, _SKIN, 19)
     bangles = "".join(tube(f"M-12 {y}Q0 {y + 5} 12 {y}", colour, 3.4, 1) for y, colour in ((15, BRASS), (21, TEAL), (27, BRASS)))
     waving = limb("M52 94Q112 116 122 56") + group(_open_hand(), bangles, x=124, y=40, turn=10)
-    ladle = tube("M-92 160L-112 52", WOOD, 7) + solid(moved(oval(17, 24), -116, 32, -11), WOOD) + group(ellipse(10, 16, hollow(WOOD)), x=-116, y=32, turn=-11)
+    ladle = tube("M-92 160L-112 52", WOOD, 7) + group(solid(oval(17, 24), WOOD), ellipse(10, 16, hollow(WOOD)), x=-116, y=32, turn=-11)
     stirring = limb("M-52 94Q-70 158 -96 124") + ladle + solid(moved(oval(14, 13), -99, 120), _SKIN, 2, 0)
     sleeve = solid("M30 66Q58 68 76 90Q72 108 56 114L36 100Z", ROSE, 2, 0, stroke("M74 86Q70 106 52 112", YELLOW, 7))
     kurta = solid("M-18 60H18Q46 66 48 96L56 180H-56L-48 96Q-46 66 -18 60Z", ROSE, 2, 0)
     neck = path("M-13 46H13V64Q0 82 -13 64Z", tone(_SKIN, -.14)) + stroke("M-17 62Q0 88 17 62", YELLOW, 5)
-    apron = (mirrored(stroke("M25 98L25 66", CREAM, 7)) + solid("M-30 94Q0 100 30 94Q30 126 50 138L52 180H-52L-50 138Q-30 126 -30 94Z", "#fffaf0", 1.8, 0)
-             + marigold(15, 0, 128))
+    apron = (mirrored(stroke("M25 98L25 66", CREAM, 7))
+             + solid("M-30 94Q0 100 30 94Q30 126 50 138L52 180H-52L-50 138Q-30 126 -30 94Z", "#fffaf0", 1.8, 0) + marigold(15, 0, 128))
     return waving + stirring + mirrored(sleeve) + kurta + neck + apron + group(mirrored(group(_plait(), x=-10, scale=.9)), _girl_head(), turn=5)
 
 
@@ -78,7 +79,8 @@ def elephant():
     head = "M0 -62C44 -62 62 -34 62 -6C78 36 44 66 0 66C-44 66 -78 36 -62 -6C-62 -34 -44 -62 0 -62Z"
     trunk = "M-15 6C-16 30 6 38 32 38C72 38 100 14 102 -30Q92 -40 80 -32C76 0 56 14 32 14Q18 14 15 4"
     wrinkles = stroke("M-7 9Q0 5 7 8M-5 18Q2 13 10 15M76 -6Q84 0 92 0M66 8Q72 16 80 18", tone(_HIDE, -.25), 2)
-    scarf = solid("M-54 44Q0 70 54 44Q50 76 0 100Q-50 76 -54 44Z", RED, 2, 0, "".join(disc(3, WHITE, x, 84 - abs(x) * .5) for x in range(-39, 40, 13)))
+    dots = "".join(disc(3, WHITE, x, 84 - abs(x) * .5) for x in range(-39, 40, 13))
+    scarf = solid("M-54 44Q0 70 54 44Q50 76 0 100Q-50 76 -54 44Z", RED, 2, 0, dots)
     return (solid(moved(oval(78, 66), y=100), _HIDE, 2.2, 0) + scarf + mirrored(ear) + solid(head, _HIDE, 2.2, .4)
             + mirrored(ellipse(17, 12, glow("#ff6c8c", .8), 46, 16) + path(ribbon("M18 -34Q29 -42 40 -32", 3.4), tone(_HIDE, -.4)))
             + group(_eyes(29, -1), y=-12) + group(_laugh(), x=-3, y=33, turn=5, scale=(1.35, 1.2))

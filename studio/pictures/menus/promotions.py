@@ -36,7 +36,8 @@ def _xylophone():
         pins = disc(2.2, WHITE, y=length * .3) + disc(2.2, WHITE, y=-length * .3)
         return group(solid(slab(19, length, 6), colour, 1.6), pins, x=22 * i - 70)
     frame = tube("M-84 -20L54 -11M-84 20L54 11", WOOD, 5, 1.2)
-    return frame + "".join(bar(*key) for key in enumerate((RED, SAFFRON, YELLOW, GREEN, BLUE, PURPLE))) + group(icons.music(ROSE), x=80, turn=10, scale=.7)
+    bars = "".join(bar(*key) for key in enumerate((RED, SAFFRON, YELLOW, GREEN, BLUE, PURPLE)))
+    return frame + bars + group(icons.music(ROSE), x=80, turn=10, scale=.7)
 
 
 def _banner(words, colour, toys):

@@ -3,6 +3,7 @@ from kit import *
 
 from .mascot import spoon, tiffin
 from .ornament import LEAF, PLUM, ROSE, along, candy, flower, leaf, sunburst
+from .terrace import slim
 
 
 def _tap_to_eat():
@@ -10,7 +11,8 @@ def _tap_to_eat():
     frill = rounded([polar(140 if i % 2 else 170, i * 9) for i in range(40)])
     badge = (solid(frill, YELLOW, 2.5, 0) + disc(132, radial((0, "#e0448a"), (1, PLUM)), stroke="#8a4210", stroke_width=2.5)
              + sunburst(130, 14, "#ff9ac0", .4) + around(40, disc(2.6, WHITE, y=-140)))
-    teeth = "".join(disc(23, "#000", *polar(distance, turn)) for distance, turn in ((146, -58), (128, -47), (129, -33), (148, -22), (162, -40), (168, -52), (168, -28)))
+    teeth = "".join(disc(23, "#000", *polar(distance, turn))
+                    for distance, turn in ((146, -58), (128, -47), (129, -33), (148, -22), (162, -40), (168, -52), (168, -28)))
     bitten = define("mask", disc(200, WHITE) + teeth)
     words = candy("Tap", 104, YELLOW, -14, -56, -5) + candy("to eat!", 76, "#58e0d6", 0, 34, -5)
     friends = group(spoon(), x=-148, y=30, turn=-18, scale=.9) + group(idli(46, .82), face(62, "yum", y=2), x=6, y=122, turn=-5)
@@ -19,7 +21,8 @@ def _tap_to_eat():
 
 def _posy():
     """For the upper left corner of the frame."""
-    leaves = "".join(leaf(length, tone(LEAF, light), turn=turn) for length, light, turn in ((112, 0, -88), (112, 0, -2), (84, .16, -62), (84, .16, -28)))
+    leaves = "".join(leaf(length, tone(LEAF, light), turn=turn)
+                     for length, light, turn in ((112, 0, -88), (112, 0, -2), (84, .16, -62), (84, .16, -28)))
     return leaves + marigold(20, 44, -4, YELLOW) + marigold(20, -4, 44, YELLOW) + marigold(30, 4, 4)
 
 
@@ -32,8 +35,8 @@ def _frame():
     corners = mirrored(group(_posy(), x=-470, y=-342))
     return (group(stroke(window, SHADOW, 30, .3), filter=blur(4)) + "".join(disc(13, WHITE, x, y) for x, y in scallops)
             + path(card, WHITE, fill_rule="evenodd") + stroke(slab(1021, 765, 2), BRASS, 4) + border
-            + group(corners, group(tiffin("laugh", "cheer", "cheer"), x=408, y=296, turn=7, scale=.8),
-                    group(spoon("wink"), x=-446, y=280, turn=-14), filter=shadow(3)))
+            + group(corners, slim(tiffin("laugh", "cheer", "cheer"), 414, 300, .78, 7),
+                    slim(spoon("wink"), -446, 280, turn=-14), filter=shadow(3)))
 
 
 RECIPES = {

@@ -98,6 +98,7 @@ def table(horizon, colour=TEAL):
 def hem(width, height):
     """A woven border, from its upper left corner."""
     step = round(height * .8)
-    motifs = "".join(slim(flower(height * .3, CREAM if i % 2 else YELLOW, SAFFRON), x, height / 2) for i, x in enumerate(range(0, width + step, step)))
+    motifs = "".join(slim(flower(height * .3, CREAM if i % 2 else YELLOW, SAFFRON), x, height / 2)
+                     for i, x in enumerate(range(0, width + step, step)))
     return (box(0, 0, width, height, 0, "#c92c63") + motifs
             + "".join(stroke(f"M0 {height * share}H{width}", YELLOW, height * .09) for share in (.06, .94)))

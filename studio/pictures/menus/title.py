@@ -30,11 +30,11 @@ def _letter(character, colour, turn):
 
 # Each piece: its drawing, where that belongs on the board, where the game pins its picture, its canvas and its anchor.
 _PIECES = {
-    "title1.png": (_letter("T", YELLOW, -9), (152, 172), (127, 171), (210, 230), _LETTER_ANCHOR),
-    "title2.png": (_letter("I", "#3fd6cc", -5), (234, 183), (192, 173), (150, 200), _LETTER_ANCHOR),
+    "title1.png": (_letter("T", YELLOW, -9), (152, 172), (127, 171), (210, 280), _LETTER_ANCHOR),
+    "title2.png": (_letter("I", "#3fd6cc", -5), (234, 183), (192, 173), (150, 240), _LETTER_ANCHOR),
     "title3.png": (_letter("F", "#ff9a2e", -2), (308, 188), (286, 193), (170, 260), _LETTER_ANCHOR),
     "title4.png": (_letter("F", "#8adb3c", 2), (397, 188), (364, 192), (170, 260), _LETTER_ANCHOR),
-    "title5.png": (_letter("I", "#ff8fbd", 5), (470, 184), (424, 177), (150, 210), _LETTER_ANCHOR),
+    "title5.png": (_letter("I", "#ff8fbd", 5), (470, 184), (424, 177), (150, 240), _LETTER_ANCHOR),
     "title6.png": (_letter("N", "#58bbff", 9), (559, 174), (515, 170), (210, 250), _LETTER_ANCHOR),
     "title7.png": (lambda: candy("Time", 108, "#ffd94f", turn=-2), (322, 74), (213, 90), (520, 170), _MIDDLE),
     "title8.png": (lambda: group(tiffin("laugh", "cheer", "wave"), turn=5, scale=.62, filter=shadow(4)), (520, 52), (554, 92), (220, 200), _MIDDLE),
@@ -53,6 +53,6 @@ def logo():
 
 RECIPES = {
     "title.png": picture(WIDTH, HEIGHT, lambda: group(_board(), y=-3), true_colour=True),
-    "title_splash.png": picture(WIDTH, HEIGHT, logo, true_colour=True),
+    "title_splash.png": picture(WIDTH, HEIGHT, lambda: group(logo(), y=-6, scale=.96), true_colour=True),
     **{name: _piece(*piece) for name, piece in _PIECES.items()},
 }

@@ -11,8 +11,9 @@ def _chhole():
 
 
 def _kadai_paneer():
-    pieces = place(green_pepper(size=.55), [polar(16, turn) for turn in (30, 150, 270)]) + place(paneer(size=.56), [polar(12, turn) for turn in (90, 210, 330)])
-    return _in_a_bowl(COPPER, disc(24, dome(TOMATO_GRAVY)) + pieces)
+    peppers = place(green_pepper(size=.55), [polar(16, turn) for turn in (30, 150, 270)])
+    cubes = place(paneer(size=.56), [polar(12, turn) for turn in (90, 210, 330)])
+    return _in_a_bowl(COPPER, disc(24, dome(TOMATO_GRAVY)) + peppers + cubes)
 
 
 def _pav_bhaji():
