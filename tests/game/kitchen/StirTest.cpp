@@ -1,0 +1,118 @@
+#include "game/CookingTest.h"
+
+namespace tiffin {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr Vec2 kInThePan{400, 470};
+
+struct Stirs : CookingTest {
+    /// Lets the cook play up to the line that asks for a stir, and picks the spatula up.
+    void takeSpatulaAt(std::string_view line) {
+        cookUntilHeard(line);
+        wait(0.4);
+        ASSERT_TRUE(takes("spatula_1.png"));
+    }
+
+    /// How many moves it takes for the food to look like this.
+    int movesUntil(std::string_view picture) {
+        int moves = 0;
+        for (; moves < 1000 && !findShown(picture); ++moves) rub(kInThePan, 1);
+        return moves;
+    }
+
+    double secondsOfStirringUntil(std::string_view picture) { return movesUntil(picture) * kFrame; }
+};
+
+TEST_F(Stirs, CountedInMovesChangeTheFoodAtTheirCounts) {
+    struct Stir {
+        int screen;
+        const char* line;
+        const char* stirredIn;
+        std::vector<std::pair<int, const char*>> stages;
+    };
+    const Stir stirs[] = {
+        {3,
+         "fry it.mp3",
+         "cb3_pan_onion.png",
+         {{5, "cb3_pan_ani1.png"}, {130, "cb3_pan_ani2.png"}, {250, "cb3_pan_ani3.png"}}},
+        {3,
+         "mix it well.mp3",
+         "cb3_salt.png",
+         {{5, "cb3_pan_ani4.png"},
+          {130, "cb3_pan_ani5.png"},
+          {200, "cb3_pan_ani6.png"},
+          {250, "cb3_pan_ani7.png"}}},
+        {4,
+         "mix it well.mp3",
+         "cb4_bowl_flour.png",
+         {{5, "cb4_bowl_ani1.png"},
+          {130, "cb4_bowl_ani2.png"},
+          {250, "cb4_bowl_ani6.png"},
+          {300, "cb4_bowl_ani7.png"}}},
+    };
+    for (const Stir& stir : stirs) {
+        open(Dish::chholeBhature, stir.screen);
+        takeSpatulaAt(stir.line);
+        EXPECT_TRUE(findShown(stir.stirredIn));
+        int moves = 0;
+        for (const auto& [count, picture] : stir.stages) {
+            EXPECT_EQ(moves += movesUntil(picture), count) << picture;
+            EXPECT_FALSE(findShown(stir.stirredIn)) << picture;
+        }
+        rub(kInThePan, 10);
+        EXPECT_EQ(shown(stir.stages.back().second).rotation(), 0);
+        EXPECT_THAT(speaker.loops(), IsEmpty());
+    }
+    EXPECT_NEAR(secondsUntilShown("BT_Level_Next.png"), 2.1 - 10 * kFrame, kSlack);
+}
+
+TEST_F(Stirs, CountedInMovesArePausedByLiftingTheFinger) {
+    open(Dish::chholeBhature, 3);
+    takeSpatulaAt("fry it.mp3");
+    rub(kInThePan, 100);
+    EXPECT_THAT(speaker.loops(), ElementsAre("stir_1.mp3"));
+    up();
+    EXPECT_THAT(speaker.loops(), IsEmpty());
+    wait(1.6);
+    EXPECT_EQ(shown("cb3_pan_ani1.png").scale(), (Vec2{1, 1}));
+
+    ASSERT_TRUE(takes("spatula_1.png"));
+    move(kInThePan);
+    rub({900, 200}, 9);
+    EXPECT_EQ(shown("spatula_1_1.png").position(), kInThePan) << "it stays in the pan, where moves count";
+    EXPECT_EQ(movesUntil("cb3_pan_ani2.png"), 20);
+}
+
+TEST_F(Stirs, CountedInTicksTakeSevenSecondsOfMoving) {
+    open(Dish::kadaiPaneer, 2);
+    takeSpatulaAt("mix it well.mp3");
+    wait(10);
+    EXPECT_TRUE(findShown("kp2_pan_tomato.png")) << "holding it still does nothing";
+
+    EXPECT_EQ(movesUntil("kp2_pan_ani1.png"), 1);
+    EXPECT_FALSE(findShown("kp2_pan_tomato.png"));
+    EXPECT_NEAR(secondsOfStirringUntil("kp2_pan_ani2.png"), 2, kSlack);
+    EXPECT_FALSE(findShown("kp2_pan_oil.png"));
+    EXPECT_NEAR(secondsOfStirringUntil("kp2_pan_ani3.png"), 3, kSlack);
+    EXPECT_NEAR(secondsOfStirringUntil("kp2_pan_ani4.png"), 2, kSlack);
+    EXPECT_EQ(heard("stir_1.mp3"), 15);
+    EXPECT_NEAR(secondsUntil([this] { return isTapHandShown(); }), 1.3, kSlack);
+    EXPECT_FALSE(findShown("spatula_1.png"));
+}
+
+TEST_F(Stirs, CountedInTicksArePausedByLiftingTheFinger) {
+    open(Dish::kadaiPaneer, 1);
+    takeSpatulaAt("mix it well.mp3");
+    EXPECT_NEAR(secondsOfStirringUntil("kp1_pan_ani2.png"), 3.5, kSlack);
+    up();
+    EXPECT_NEAR(secondsUntilShown("Indication_Hand.png"), 0.5, kSlack);
+    wait(5);
+    ASSERT_TRUE(takes("spatula_1.png"));
+    EXPECT_NEAR(secondsOfStirringUntil("kp1_pan_ani3.png"), 3, kSlack) << "the first move is a tick";
+}
+
+}  // namespace
+}  // namespace tiffin
