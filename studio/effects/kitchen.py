@@ -35,7 +35,7 @@ def water():
 
 def shake():
     """A shaker is open for a fifth of a second and gone half a second later, so the grains are many and quick."""
-    return particles(emitter("fx_grain.png", rate=380, radius=(0, 13), direction=(158, 194), speed=(200, 420),
+    return particles(emitter("fx_grain.png", rate=380, radius=(0, 13), direction=(158, 189), speed=(210, 375),
                              gravity=1250, leftBehind=True, floor=(125, 225), rest=.3, size=(7, 13), turn=(0, 360),
                              spin=(-400, 400), opacity=SETTLE))
 
