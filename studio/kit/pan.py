@@ -1,10 +1,13 @@
 """Food on its way from raw to cooked: pieces that keep their places, and the juices and sauces that cling to them."""
 from .arrange import scatter
-from .colour import tone
-from .light import effect, glow
+from .colour import WHITE, tone
+from .layers import pan_layer
+from .light import effect, glow, radial, relief, roughen, shadow, shine
 from .recipe import rng, seeded
-from .shapes import polar
-from .svg import disc, group
+from .shapes import blob, coil, polar, ribbon
+from .spices import speck
+from .surfaces import WATER, bubbles, dusting
+from .svg import disc, group, path
 
 
 def tossed(what, count, radius=122, evenness=5):
@@ -27,6 +30,27 @@ def coated(drawing, colour, thickness=4, opacity=1):
         f'<feGaussianBlur in="SourceAlpha" stdDeviation="{thickness * .4}"/>'
         '<feColorMatrix values="0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 2.2 -1.1" result="dry"/>'
         '<feComposite in="SourceGraphic" in2="dry" operator="in"/><feComposite in2="wet"/>', .15))
+
+
+def clear_water(radius, tint=.1):
+    """Water to lay over food. It shows by its rim and ripples, as a wash of blue would turn the food grey."""
+    edge, deep = blob(radius, .008, 14), tone(WATER, -.16)
+    body = radial((0, WATER, tint), (.74, WATER, tint), (.9, deep, tint + .28), (1, deep, .85))
+    rings = [coil(radius * share, radius * share, rng.uniform(0, 360), sweep) for share, sweep in
+             ((.3, 90), (.52, 60), (.68, 50), (.8, 40), (.88, 50), (.9, 36))]
+    ripples = "".join(path(ribbon(line, 8), WATER, opacity=.25) + path(ribbon(line, 2), WHITE, opacity=.55) for line in rings)
+    return (path(edge, body, stroke=tone(WATER, .4), stroke_width=1.6) + group(ripples, filter=roughen(9, .025))
+            + shine(edge, .75, 11) + bubbles(24, radius * .95, "#dff5ff", 7))
+
+
+def spoonful(colour, x, y, radius=31):
+    """A pan layer: a crumbly drift of powder, bright enough to stand out on a sauce."""
+    def drift():
+        body = path(blob(radius, .42, 11, .8), radial((0, tone(colour, .4)), (.6, tone(colour, .08)), (1, colour), at=(.42, .4)))
+        crumbs = scatter(speck(colour=tone(colour, .1), size=1.2), round(radius * 3), radius * 1.45, .85, 1)
+        grainy = group(body, crumbs, filter=relief(.55, 1.1, 0, tone(colour, -.15)))
+        return group(group(grainy, filter=roughen(radius * .42, .3)), filter=shadow(1.3, .4))
+    return pan_layer(lambda: group(dusting(colour, radius * 1.6), drift(), x=x, y=y))
 
 
 def stains(colours, radius, opacity=.8):

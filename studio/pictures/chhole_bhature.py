@@ -19,14 +19,9 @@ def spices_in_pan(kinds, count, **changes):
     return place([kind(**changes) for kind in kinds], [polar(54 + 38 * (i % 2), 20 + 360 * i / count) for i in range(count)])
 
 
-def clear_water(radius, clear):
-    """It is drawn over the food, which has to show through."""
-    return liquid(WATER, radius, clear) + bubbles(16, radius * .94, "#dff5ff", 6)
-
-
 def boiled():
     froth = bubbles(70, PAN_RADIUS - 2, CREAM, 7)
-    return liquid("#f3cf7c", PAN_RADIUS - 2, .3) + heap(boiled_pea, 124) + spices_in_pan(WHOLE_SPICES, 4, cooked=.6) + froth
+    return liquid("#f7c860", PAN_RADIUS - 2, .15) + heap(boiled_pea(cooked=.9), 130) + spices_in_pan(WHOLE_SPICES, 4, cooked=.6) + froth
 
 
 def vegetables(cooked, **changes):
@@ -111,9 +106,8 @@ def dough_sheet():
 
 
 def floured_worktop():
-    sweeps = "".join(group(dusting(FLOUR, radius), x=x, y=y, scale=(1.25, 1)) for x, y, radius in
-                     ((0, 0, 250), (-120, -90, 150), (110, -110, 140), (-100, 100, 140), (120, 80, 150)))
-    return ellipse(300, 240, glow(FLOUR, .55)) + sweeps
+    sweeps = "".join(group(dusting(FLOUR, rng.uniform(90, 130)), x=x * 1.3, y=y) for x, y in spots(11, 150, 6))
+    return ellipse(290, 230, glow(FLOUR, .55)) + group(dusting(FLOUR, 255), scale=(1.28, 1)) + sweeps
 
 
 def rolling_pin():
@@ -143,8 +137,16 @@ def dough_disc():
     return disc(80.5, tone(DOUGH, -.4), opacity=.55) + group(dough(edge, tone(DOUGH, .12), depth=6), filter=shadow(2))
 
 
-def bhatura_picture(cooked):
-    return picture(220, 220, lambda: group(bhatura(100, cooked), filter=shadow(3)), seed="bhatura")
+def puffed_bhatura():
+    """A golden balloon inside a crisp seam, browned where it has blistered."""
+    edge, gold = blob(102, .022, 19), "#f6b73e"
+    balloon = radial((0, "#ffedb0"), (.4, "#fbc95a"), (.8, "#e8942a"), (1, "#c9701c"), at=(.38, .33), r=.7)
+    browning = disc(96, radial((.6, "#d9701a", .7), (1, "#d9701a", 0)), filter=mottle(.06, .4, 3)) + scatter(speck(colour="#b85a16", size=.7), 36, 84, evenness=1)
+    blisters = "".join(group(path(blob(rng.uniform(5, 12), .25, 7), dome("#eea032")), x=x, y=y) for x, y in spots(15, 78, 7))
+    skin = (path(edge, gold) + group(path(moved(edge, scale=.91), balloon), filter=blur(2.2)) + browning
+            + group(group(blisters, filter=shadow(1.2, .25)), filter=blur(.7), opacity=.8))
+    return (group(group(skin, filter=relief(.07, 1.8, .7, tone(gold, -.12))), filter=puff(4, tone(gold, -.4)))
+            + stroke(edge, tone(gold, -.46), 2) + shine(edge, .5, 22))
 
 
 BOILING = {
@@ -152,13 +154,13 @@ BOILING = {
     "cb1_seasoning.png": bowl_layer(lambda: spices_in_bowl(*[cardamom(size=1.1)] * 5)),
     "cb1_blue_chick_peas.png": blue_tag("Chick peas"),
     "cb1_chick_peas.png": bowl_of(soaked_pea),
-    "cb1_pan_water.png": pan_layer(lambda: clear_water(PAN_RADIUS + 2, .72)),
+    "cb1_pan_water.png": pan_layer(lambda: clear_water(PAN_RADIUS + 4, .14)),
     "cb1_pan_seasoning.png": pan_layer(lambda: spices_in_pan(WHOLE_SPICES, 9, size=1.1)),
     "cb1_pan_chick_peas1.png": pan_layer(lambda: tossed(soaked_pea, 76, 126, 3)),
     "cb1_pan_chick_peas2.png": pan_layer(boiled),
-    "cb2_bowl_waterNew.png": pan_layer(lambda: water(124) + heap(boiled_pea, 108) + clear_water(124, .86)),
+    "cb2_bowl_waterNew.png": pan_layer(lambda: water(124) + heap(boiled_pea, 108) + clear_water(124)),
     "cb2_bowl_chick_peas.png": pan_layer(lambda: group(heap(boiled_pea, 122), filter=shadow(3))),
-    "cb2_bowl_water.png": pan_layer(lambda: clear_water(PAN_RADIUS, .58)),
+    "cb2_bowl_water.png": pan_layer(lambda: clear_water(PAN_RADIUS, .22)),
 }
 
 MASALA_PAN = {
@@ -177,15 +179,15 @@ MASALA_PAN = {
     "cb3_pan_cumin_seed.png": pan_of(cumin_seed(size=1.15), 90, 108),
     "cb3_pan_onion.png": pan_layer(lambda: tossed(onion, 66)),
     "cb3_pan_tomato.png": pan_layer(lambda: tossed(tomato(size=1.08), 38, 118)),
-    "cb3_pan_chilli_powder.png": pan_powder(CHILLI_POWDER, 0, 62, 54),
-    "cb3_pan_turmeric_powder.png": pan_powder(TURMERIC, 62, 28, 54),
-    "cb3_coriander_powder.png": pan_powder(CORIANDER_POWDER, -60, 34, 54),
-    "cb3_cumin_powder.png": pan_powder(CUMIN_POWDER, -60, -38, 54),
-    "cb3_dry_mango_powder.png": pan_powder(DRY_MANGO_POWDER, 0, -68, 54),
-    "cb3_hot_spices.png": pan_powder(GARAM_MASALA, 60, -40, 54),
-    "cb3_salt.png": pan_powder(SALT, 6, 0, 46),
+    "cb3_pan_chilli_powder.png": spoonful(CHILLI_POWDER, 0, 62),
+    "cb3_pan_turmeric_powder.png": spoonful(TURMERIC, 62, 28),
+    "cb3_coriander_powder.png": spoonful(CORIANDER_POWDER, -60, 34),
+    "cb3_cumin_powder.png": spoonful(CUMIN_POWDER, -60, -38),
+    "cb3_dry_mango_powder.png": spoonful(DRY_MANGO_POWDER, 0, -68),
+    "cb3_hot_spices.png": spoonful(GARAM_MASALA, 60, -40),
+    "cb3_salt.png": spoonful(WHITE, 0, 0, 24),
     "cb3_pan_chick_peas.png": pan_layer(lambda: group(heap(boiled_pea, 82), filter=shadow(3)) + scatter(boiled_pea, 14, 116, hole=80)),
-    "cb3_pan_water.png": pan_layer(lambda: clear_water(PAN_RADIUS + 2, .78)),
+    "cb3_pan_water.png": pan_layer(lambda: clear_water(PAN_RADIUS + 4)),
     "cb3_pan_ani1.png": pan_layer(lambda: frying(.15)),
     "cb3_pan_ani2.png": pan_layer(lambda: frying(.55)),
     "cb3_pan_ani3.png": pan_layer(lambda: frying(1)),
@@ -201,8 +203,8 @@ MASALA_PAN = {
 
 BHATURE = {
     "cb4_bowl_flour.png": pan_layer(lambda: powder(FLOUR, 134)),
-    "cb4_baking_powder.png": picture(100, 100, lambda: powder("#fbfcfe", 36)),
-    "cb4_bowl_salt.png": pan_layer(lambda: group(powder(SALT, 24), scatter(sugar(size=.8), 60, 42, evenness=1), x=52, y=-46)),
+    "cb4_baking_powder.png": spoonful(WHITE, 0, 0),
+    "cb4_bowl_salt.png": pan_layer(lambda: group(dusting(WHITE, 46), scatter(sugar(size=.9), 110, 40, evenness=1), x=56, y=-26)),
     "cb4_bowl_oil.png": picture(100, 100, lambda: oil(38)),
     "cb4_bowl_water.png": pan_layer(lambda: liquid(WATER, 78, .55, .14) + bubbles(8, 62, "#dff5ff")),
     "cb4_bowl_ani1.png": pan_layer(lambda: shaggy(0)),
@@ -219,8 +221,8 @@ BHATURE = {
     "cb5_dough_mold.png": picture(190, 190, cutter),
     "cb5_indication.png": picture(190, 190, cut_mark),
     "cb5dough_cut.png": picture(170, 170, dough_disc),
-    "cb6_bhature1.png": bhatura_picture(0),
-    "cb6_bhature2.png": bhatura_picture(1),
+    "cb6_bhature1.png": picture(220, 220, lambda: group(dough(blob(98, .02, 14), depth=7), filter=shadow(3))),
+    "cb6_bhature2.png": picture(220, 220, lambda: group(puffed_bhatura(), filter=shadow(2.4))),
 }
 
 RECIPES = BOILING | MASALA_PAN | BHATURE

@@ -22,28 +22,35 @@ FRIED_VEGETABLES = [onion_petal(cooked=.9), big_pepper(cooked=.6)]
 
 def in_oil(pieces, juice, cooked):
     """A stir picture brings its own film of oil, as the puddle under it fades away."""
-    return (group(oil(126, sizzling=cooked), opacity=.8) + coated(pieces, juice, 1.6 + 4 * cooked ** 2, .85)
+    return (oil(130, sizzling=cooked) + coated(pieces, juice, 1.6 + 4 * cooked ** 2, .85)
             + bubbles(round(34 * cooked), 120, "#ffeaa0", 4))
 
 
 def onion_and_pepper(cooked):
-    return in_oil(tossed(onion_petal(cooked=cooked), 36, evenness=9) + tossed(big_pepper(cooked=cooked * .85), 26, evenness=9), "#f0a020", cooked * .8)
+    return in_oil(tossed(onion_petal(cooked=cooked), 36, evenness=9) + tossed(big_pepper(cooked=cooked * .7), 26, evenness=9), "#ffb21e", cooked * .7)
 
 
 def masala(cooked):
     juice = ramp(cooked, OIL, "#f08a30", "#df5a20")
     soft = {"cooked": cooked, "sauce": juice, "soak": .5 * cooked ** 2}
-    pieces = (tossed([garlic(**soft), ginger(**soft)], 24, 104) + tossed(onion(size=1 - .2 * cooked, **soft), 58)
-              + tossed(tomato(size=1.2 - .35 * cooked ** 2, **soft), 42))
-    return in_oil((gravy(juice, 190 * cooked - 70) if cooked > .6 else "") + pieces, juice, cooked)
+    pieces = (tossed([garlic(**soft), ginger(**soft)], 24, 104) + tossed(onion_petal(size=.9 - .25 * cooked, **soft), 48)
+              + tossed(tomato(size=1.2 - .2 * cooked, **soft)(cooked=cooked * .6), 42))
+    if cooked < .6:
+        return in_oil(pieces, juice, cooked)
+    pulp = gravy(juice, 40 + 82 * cooked)
+    return in_oil(pulp + pieces, juice, cooked) + group(pulp, filter=mottle(.035, cooked - .45, 7))
 
 
-def paneer_in_pan(cooked):
-    return pan_layer(lambda: tossed(paneer(cooked=cooked, size=1.3), 19, 122, 40))
+def paneer_cubes(cooked):
+    return tossed(paneer(cooked=cooked, size=1.3), 19, 122, 40)
+
+
+def sizzling_paneer():
+    return coated(paneer_cubes(1), OIL, 5, .9) + paneer_cubes(1) + bubbles(44, 124, "#ffeaa0", 4)
 
 
 def bay_leaves(**changes):
-    return "".join(bay_leaf(size=1.1, **changes).draw(*polar(72, angle), angle + 20) for angle in (-70, 50, 170))
+    return "".join(bay_leaf(size=1.1, **changes).draw(*polar(94, angle), angle + 20) for angle in (-70, 50, 170))
 
 
 def vegetables_in(colour, soak):
@@ -73,7 +80,7 @@ def finished(mixed):
 
 FRYING = {
     "kp1_blue_onion.png": blue_tag("Onion"),
-    "kp1_onion.png": bowl_of(onion(size=1.15)),
+    "kp1_onion.png": bowl_of(onion_petal(size=.9)),
     "kp1_yellow_pepper.png": yellow_tag("Green pepper"),
     "kp1_pepper.png": bowl_of(green_pepper(size=1.15)),
     "kp1_pan_onion.png": pan_layer(lambda: tossed(onion_petal, 36, evenness=9)),
@@ -88,7 +95,7 @@ FRYING = {
     "kp2_tomato.png": bowl_of(tomato(size=1.2)),
     "kp2_pan_oil.png": pan_layer(lambda: oil(116)),
     "kp2_pan_garlic_ginger.png": pan_layer(lambda: tossed([garlic, ginger], 24, 104)),
-    "kp2_pan_onion.png": pan_layer(lambda: tossed(onion, 58)),
+    "kp2_pan_onion.png": pan_layer(lambda: tossed(onion_petal(size=.9), 48)),
     "kp2_pan_tomato.png": pan_layer(lambda: tossed(tomato(size=1.2), 42)),
     "kp2_pan_ani1.png": pan_layer(lambda: masala(.08)),
     "kp2_pan_ani2.png": pan_layer(lambda: masala(.42)),
@@ -97,8 +104,8 @@ FRYING = {
     "kp4_blue_paneer.png": blue_tag("Paneer"),
     "kp4_paneer.png": bowl_of(paneer(size=1.1)),
     "kp4_pan_oil.png": pan_layer(lambda: oil(128)),
-    "kp4_pan_paneer1.png": paneer_in_pan(0),
-    "kp4_pan_paneer2.png": paneer_in_pan(1),
+    "kp4_pan_paneer1.png": pan_layer(lambda: paneer_cubes(0)),
+    "kp4_pan_paneer2.png": pan_layer(sizzling_paneer),
 }
 
 GRAVY = {
@@ -115,17 +122,17 @@ GRAVY = {
     "kp5_pan_butter1.png": pan_layer(lambda: liquid(MELTED_BUTTER, 52, .2, .14) + butter(size=1.5, cooked=.15).draw(turn=16)),
     "kp5_pan_butter2.png": pan_layer(lambda: liquid(MELTED_BUTTER, 122, .12, .06) + bubbles(70, 114, CREAM, 5)),
     "kp5_pan_bay_leaves.png": pan_layer(bay_leaves),
-    "kp5_pan_gravy.png": pan_layer(lambda: group(gravy(BLENDED, 104, .3), filter=shadow(2))),
+    "kp5_pan_gravy.png": pan_layer(lambda: group(gravy(BLENDED, 100, .3), filter=shadow(2))),
     "kp5_pan_fry_onion_pepper.png": pan_layer(lambda: tossed(FRIED_VEGETABLES, 24, 112, 12)),
-    "kp5_pan_coriander_powder.png": pan_powder(CORIANDER_POWDER, -52, 44, 50),
-    "kp5_pan_pepper.png": pan_powder(BLACK_PEPPER, 4, 72, 40),
-    "kp5_pan_cinnmon_powder.png": pan_powder(CINNAMON_POWDER, 58, 42, 48),
-    "kp5_cumin_powder.png": pan_powder(CUMIN_POWDER, 70, -16, 48),
-    "kp5_clove_powder.png": pan_powder(CLOVE_POWDER, -30, -64, 42),
-    "kp5_pan_paprika.png": pan_powder(CHILLI_POWDER, 30, -62, 50),
-    "kp5_turmeric_powder.png": pan_powder(TURMERIC, -68, -16, 50),
-    "kp5_pan_salt.png": pan_powder(SALT, 0, 0, 44),
-    "kp5_pan_water.png": pan_layer(lambda: liquid(WATER, PAN_RADIUS, .78) + bubbles(16, 130, "#dff5ff", 6)),
+    "kp5_pan_coriander_powder.png": spoonful(CORIANDER_POWDER, -52, 44, 28),
+    "kp5_pan_pepper.png": spoonful(BLACK_PEPPER, 4, 72, 22),
+    "kp5_pan_cinnmon_powder.png": spoonful(CINNAMON_POWDER, 58, 42, 28),
+    "kp5_cumin_powder.png": spoonful(CUMIN_POWDER, 70, -16, 28),
+    "kp5_clove_powder.png": spoonful(CLOVE_POWDER, -30, -64, 22),
+    "kp5_pan_paprika.png": spoonful(CHILLI_POWDER, 30, -62, 28),
+    "kp5_turmeric_powder.png": spoonful(TURMERIC, -68, -16, 28),
+    "kp5_pan_salt.png": spoonful(WHITE, 0, 0, 23),
+    "kp5_pan_water.png": pan_layer(lambda: clear_water(PAN_RADIUS)),
     "kp5_pan_paneer.png": pan_layer(lambda: tossed(fried_paneer, 15, 116, 40)),
     "kp5_pan_cream.png": pan_layer(lambda: drizzle(MILK, 96, 13, 2.6)),
     "kp5_pan_ani1.png": pan_layer(lambda: simmering(0), seed="gravy"),
