@@ -206,7 +206,7 @@ BHATURE = {
     "cb4_baking_powder.png": spoonful(WHITE, 0, 0),
     "cb4_bowl_salt.png": pan_layer(lambda: group(dusting(WHITE, 46), scatter(sugar(size=.9), 110, 40, evenness=1), x=56, y=-26)),
     "cb4_bowl_oil.png": picture(100, 100, lambda: oil(38)),
-    "cb4_bowl_water.png": pan_layer(lambda: liquid(WATER, 78, .55, .14) + bubbles(8, 62, "#dff5ff")),
+    "cb4_bowl_water.png": pan_layer(lambda: liquid(WATER, 56, .4, .14) + bubbles(8, 44, "#dff5ff")),
     "cb4_bowl_ani1.png": pan_layer(lambda: shaggy(0)),
     "cb4_bowl_ani2.png": pan_layer(lambda: shaggy(.5)),
     "cb4_bowl_ani3.png": pan_layer(lambda: shaggy(1)),
