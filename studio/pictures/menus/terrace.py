@@ -12,7 +12,7 @@ def slim(drawing, x, y, scale=1, turn=0):
     return group(group(drawing, turn=turn), x=x, y=y, scale=(scale * SLIM, scale))
 
 
-def _cloud():
+def cloud():
     return path("M-90 0C-96 -22 -66 -34 -52 -24C-48 -56 2 -62 14 -34C32 -48 60 -38 60 -20C82 -26 100 -12 92 0Z",
                 linear((0, WHITE, .95), (1, "#ffe9d0", .55)))
 
@@ -27,7 +27,7 @@ def _window(x, y, width, colour):
     return path(moved("M-5 0V-10Q-5 -14 0 -18Q5 -14 5 -10V0Z", x, y, scale=width / 10), colour)
 
 
-def _tower(height, wall, roof, light):
+def tower(height, wall, roof, light):
     """A domed pavilion on a tower that stands on (0, 0)."""
     onion = "M-22 0C-38 -24 -10 -32 0 -46C10 -32 38 -24 22 0Z"
     top = (stroke("M0 -44V-58", roof, 2) + disc(2.6, roof, y=-51) + path(onion, linear((0, tone(roof, .4)), (1, tone(roof, -.06)), to=(1, .3)))
@@ -40,10 +40,10 @@ def _tower(height, wall, roof, light):
 def _town(towers, wall, roof, light, scale):
     """Each tower is (x, height); a rampart joins them."""
     rampart = box(0, -34, WIDTH, 34, 0, wall) + "".join(_window(x, -33, 7, wall) + _window(x, -8, 7, light) for x in range(4, WIDTH, 13))
-    return rampart + "".join(slim(_tower(height, wall, roof, light), x, 0, scale) for x, height in towers)
+    return rampart + "".join(slim(tower(height, wall, roof, light), x, 0, scale) for x, height in towers)
 
 
-def _banana_plant():
+def banana_plant():
     blade = "M0 0C-46 -50 -44 -170 10 -240C56 -170 44 -50 0 0Z"
     veins = "".join(stroke(f"M-44 {y - 30}Q-14 {y - 4} 2 {y}Q18 {y - 4} 48 {y - 30}", tone(LEAF, -.25), 1.2, .5) for y in range(-210, -10, 14))
     return "".join(group(solid(blade, tone(LEAF, light), 2, 0, veins + stroke("M0 0Q-2 -130 10 -240", "#b5e07a", 3.5)), turn=turn, scale=size)
@@ -53,7 +53,7 @@ def _banana_plant():
 def view(horizon):
     """Everything beyond the table, whose far edge is at `horizon`."""
     sky = linear((0, "#2fb9d6"), (.3, "#8fdfe0"), (.56, "#ffeeb0"), (.8, "#ffc76a"), (1, "#ff9d5c"))
-    clouds = "".join(slim(_cloud(), x, y, size) for x, y, size in ((120, 170, 1.1), (900, 200, 1.2), (330, 300, .7), (700, 110, .8), (690, 320, .6)))
+    clouds = "".join(slim(cloud(), x, y, size) for x, y, size in ((120, 170, 1.1), (900, 200, 1.2), (330, 300, .7), (700, 110, .8), (690, 320, .6)))
     far = _town([(x, rng.randrange(70, 170)) for x in range(20, WIDTH, 58)], "#f9b48e", "#f9b48e", "#fdcfa0", .72)
     near = _town(((40, 120), (262, 80), (322, 120), (382, 60), (612, 60), (668, 104), (724, 70), (930, 80), (990, 130)),
                  "#ee7f7c", "#ffcf5a", "#b8456a", .95)
@@ -71,7 +71,7 @@ def kites(*places):
 
 
 def greenery(horizon):
-    plant = slim(_banana_plant(), -6, horizon + 20)
+    plant = slim(banana_plant(), -6, horizon + 20)
     return plant + group(plant, x=WIDTH, scale=(-1, 1))
 
 
