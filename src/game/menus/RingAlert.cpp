@@ -43,7 +43,7 @@ void RingAlert::openOverlay(Node& screen, std::function<void()> onHome) {
     auto& alert = screen.add<RingAlert>(55, PhotoAlert::backKey);
     addDimmer(alert, kDimness);
     Sprite& panel = addPicture(alert, "Alert_Exit.png", scaled(512, 384));
-    panel.add<Button>(0, "BT_Home.png", Vec2{panel.centre().x, 99}, [onHome = std::move(onHome)] {
+    panel.add<Button>(0, "BT_Home.png", Vec2{panel.centre().x, 88}, [onHome = std::move(onHome)] {
         TapSound();
         onHome();
     });
