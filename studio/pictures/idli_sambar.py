@@ -1,12 +1,17 @@
 """Idli with sambar: the steaming, the vegetables and lentils that become sambar, and its tempering."""
+from functools import cache
+from math import dist
+
 from kit import *
 
 from .kitchen.utensils import grip, laid
 
-BROTH = "#dc9a2c"
+BROTH = "#e39a26"
+SIMMERED = "#f0861a"
 HOT_OIL = "#f59a16"
 TOOL_TURN = -58
-cooked_dal = toor_dal(cooked=1, size=1.15)
+cooked_dal = toor_dal(colour="#ffd650", size=1.15)
+golden_jaggery = jaggery(colour="#e6a23a", size=1.2)
 
 
 def brush():
@@ -45,52 +50,68 @@ def steamed_idli():
 
 # What goes into the sambar, and how many pieces of each.
 VEGETABLES = {
-    "chilli": (green_chilli(size=.9), 4),
-    "curry leaves": (curry_leaf(size=.95), 6),
-    "onion": (onion(size=1.2), 15),
-    "beans": (french_bean(size=1.15), 11),
+    "chilli": (green_chilli(size=.85), 3),
+    "curry leaves": (curry_leaf, 5),
+    "onion": (onion(size=1.25), 12),
+    "beans": (french_bean(size=1.2), 9),
     "drumstick": (drumstick(size=1.1), 5),
-    "carrot": (carrot(size=1.2), 11),
-    "tomato": (tomato(size=1.25), 12),
+    "carrot": (carrot(size=1.25), 9),
+    "tomato": (tomato(size=1.3), 9),
 }
 
 
+@cache
+def places():
+    """The vegetables take turns to choose from one even spread, so that none hides another or huddles with its kind."""
+    total = sum(count for _, count in VEGETABLES.values())
+    free = [(116 * ((i + .5) / total) ** .5, i * 137.508) for i in range(total)]
+    taken = {name: [] for name in VEGETABLES}
+    for _, name in sorted((turn / count, name) for name, (_, count) in VEGETABLES.items() for turn in range(count)):
+        choice = max(free, key=lambda spot: min((dist(polar(*spot), polar(*own)) for own in taken[name]), default=0) - spot[0] * .5)
+        free.remove(choice)
+        taken[name].append(choice)
+    return taken
+
+
 def vegetable(name, share=1, **changes):
-    """All the vegetables are dealt places from one even spread, so that none hides another."""
-    with seeded("places in the pan"):
-        dealt = [each for each, (_, count) in VEGETABLES.items() for _ in range(count)]
-        places = [spot for each, spot in zip(dealt, spots(len(dealt), 114, 40)) if each == name]
+    """Long pieces lie roughly along the rim."""
+    kind, count = VEGETABLES[name]
     with seeded(name):
-        return "".join(VEGETABLES[name][0](**changes).draw(x, y) for x, y in places[:round(len(places) * share)])
+        return "".join(kind(**changes).draw(*polar(distance, angle), angle + 90 + rng.uniform(-45, 45))
+                       for distance, angle in places()[name][:round(count * share)])
 
 
 def vegetables(share=1, **changes):
     return "".join(vegetable(name, share, **changes) for name in VEGETABLES)
 
 
+def tamarind_pod():
+    husk = "#c98f52"
+    shape = "M-46 -2C-46 -16 -30 -16 -24 -9C-18 -18 -4 -16 0 -7C8 -14 20 -10 22 -1C34 -6 48 4 44 16C38 26 24 22 18 15C10 20 0 17 -3 11C-10 16 -20 14 -24 8C-32 14 -46 12 -46 -2Z"
+    return group(tube("M-44 -3Q-54 -4 -56 -14", "#8a6a34", 3, .8), solid(shape, husk, 1.6, .5), turn=-24, filter=shadow(2.5))
+
+
 def stewing(mixed):
     """The jaggery melts, and the turmeric turns the dark tamarind to gold."""
     colour = mix(TAMARIND, BROTH, .2 + .7 * mixed)
-    lumps = tossed(jaggery(size=1 - mixed, cooked=mixed), 7, 84) if mixed < 1 else ""
+    lumps = tossed(golden_jaggery(size=1.1 - mixed), 7, 84) if mixed < 1 else ""
     return (liquid(colour, PAN_RADIUS, 0) + stains([TURMERIC] * 4, 130, .9 - .7 * mixed) + swirls(colour, 130, 7) + lumps
             + coated(vegetables(cooked=.25 * mixed, sauce=TURMERIC, soak=.14 * mixed), colour, 1.4 + 1.2 * mixed)
             + bubbles(round(26 * mixed), 134, tone(colour, .4)))
 
 
 def stewed():
-    return (gravy(BROTH, PAN_RADIUS + 3, .4) + coated(vegetables(cooked=.6, sauce=TURMERIC, soak=.2), BROTH, 3.2)
+    return (gravy(tone(BROTH, -.1), PAN_RADIUS + 3) + coated(vegetables(cooked=.45, sauce=TURMERIC, soak=.14), BROTH, 3.2)
             + bubbles(60, 138, tone(BROTH, .5), 8))
 
 
 def sambar(thick):
     """The lentils spread and melt into the broth, and the masala reddens it."""
-    colour = mix("#e6b040", tone(SAMBAR, -.03), thick)
-    lentils = tossed(cooked_dal(sauce=colour, soak=.1 + .3 * thick, size=1.15 - .35 * thick), 170, 84 + 50 * thick ** .4, 2)
-    unmixed = group(stains([SAMBAR_MASALA, CHILLI_POWDER, SAMBAR_MASALA], 124, 1 - thick), filter=mottle(.3, .8, 6))
-    sunk = group(vegetables(cooked=.7, sauce=colour, soak=.55), turn=40, opacity=.6)
-    return (gravy(colour, PAN_RADIUS + 2, thick) + sunk + coated(lentils, colour, 1.2 + .5 * thick, .6) + unmixed
-            + group(liquid(tone(BROTH, .5), PAN_RADIUS, .6), opacity=max(0, 1 - 2 * thick))
-            + coated(vegetables(1 - .35 * thick, cooked=.45, sauce=colour, soak=.12), colour, 2.6)
+    colour = mix("#f5bc42", SIMMERED, thick)
+    lentils = tossed(cooked_dal(sauce=colour, soak=.3 * thick, size=1.15 - .3 * thick), round(170 - 90 * thick), 92 + 40 * thick ** .4, 3)
+    unmixed = group(stains([SAMBAR_MASALA, CHILLI_POWDER] * 3, 140, 1 - thick), filter=mottle(.3, .8, 6))
+    return (gravy(colour, PAN_RADIUS + 2) + liquid(tone(colour, .1), PAN_RADIUS - 3, .6) + unmixed
+            + coated(lentils, colour, 1.2 + .5 * thick, .6) + coated(vegetables(1 - .4 * thick, cooked=.35, sauce=colour, soak=.08), colour, 2.8)
             + bubbles(round(30 * thick), 134, mix(colour, OIL, .6), 6))
 
 
@@ -106,17 +127,13 @@ def tempering(fried):
     """The oil reddens and froths, the seeds pop, and the leaves turn dark and crisp."""
     pieces = tossed(curry_leaf(cooked=fried, size=1.15 - .12 * fried), 11, 112, 14) + chillies(5, 68, cooked=fried * .8, size=1.15)
     froth = bubbles(round(20 + 110 * fried), 118, "#ffeaa0", 4 + 3.5 * fried)
-    return (liquid(mix(OIL, HOT_OIL, fried), 124, .06, .05) + froth + mustard(170, 104 + 12 * fried, fried)
+    return (liquid(mix(OIL, HOT_OIL, fried), 130, 0, .04) + froth + mustard(170, 104 + 12 * fried, fried)
             + coated(pieces, mix(OIL, CREAM, .5), 1.4 + 1.6 * fried, .8))
 
 
-def spooned_tempering(radius, chilli_count, leaf_count):
-    return (mustard(round(radius * 1.2), radius, 1) + tossed(curry_leaf(cooked=.7), leaf_count, radius, 14)
-            + chillies(chilli_count, radius * .48, cooked=.5))
-
-
-def fresh_coriander(count, radius):
-    return tossed(coriander_leaf(size=1.05), count, radius, 10)
+def spooned_tempering(radius):
+    return (mustard(64, radius, 1) + tossed(curry_leaf(cooked=.7), 4, radius, 14)
+            + chillies(3, radius * .5, cooked=.3))
 
 
 def tempered_sambar(mixed):
@@ -124,7 +141,7 @@ def tempered_sambar(mixed):
     with seeded("sambar"):
         drawing = sambar(1)
     marbling = group(drizzle("#e2500f", 70 + 60 * mixed, 16 - 7 * mixed, 2 + mixed), filter=blur(.6 + 1.6 * mixed), opacity=.8 - .4 * mixed)
-    return (drawing + marbling + spooned_tempering(76 + 54 * mixed, 3, 5) + fresh_coriander(12, 92 + 36 * mixed)
+    return (drawing + marbling + spooned_tempering(76 + 54 * mixed) + tossed(coriander_leaf, 8, 92 + 36 * mixed, 12)
             + bubbles(round(22 * mixed), 130, HOT_OIL, 7))
 
 
@@ -147,9 +164,9 @@ STEAMING = {
 
 SAMBAR_PAN = {
     "is3_yellow_tamarinf_extract.png": yellow_tag("Tamarind"),
-    "is3_pan_tamarind_extract.png": bowl_layer(lambda: liquid(TAMARIND, BOWL_RADIUS - 4, 0) + swirls(TAMARIND, 62, 4)),
+    "is3_pan_tamarind_extract.png": bowl_layer(lambda: liquid(TAMARIND, BOWL_RADIUS - 4, 0) + swirls(TAMARIND, 62, 4) + tamarind_pod()),
     "is3_blue_jaggery.png": blue_tag("Jaggery"),
-    "is3_jaggery.png": bowl_of(jaggery(size=1.2)),
+    "is3_jaggery.png": bowl_of(golden_jaggery),
     "is3_yellow_chilli.png": yellow_tag("Green chilli"),
     "is3_chilli.png": bowl_layer(lambda: bunch(green_chilli(size=1.35))),
     "is3_blue_curry_leaves.png": blue_tag("Curry leaves"),
@@ -165,9 +182,9 @@ SAMBAR_PAN = {
     "is3_yellow_tomato.png": yellow_tag("Tomato"),
     "is3_tomato.png": bowl_of(tomato(size=1.2)),
     "is3_blue_cooked_dal.png": blue_tag("Boiled lentils"),
-    "is3_cooked_dal.png": bowl_layer(lambda: coated(heap(cooked_dal, BOWL_RADIUS - 4), "#f6c648", 2)),
+    "is3_cooked_dal.png": bowl_layer(lambda: group(coated(heap(cooked_dal, BOWL_RADIUS - 4), "#ffdc6a", 2), filter=shadow(3))),
     "is3_pan_tamrind.png": pan_layer(lambda: liquid(TAMARIND, PAN_RADIUS - 4, 0) + swirls(TAMARIND, 126, 6) + bubbles(14, 124, tone(TAMARIND, .4))),
-    "is3_pan_jaggery.png": pan_layer(lambda: tossed(jaggery(size=1.1), 7, 84)),
+    "is3_pan_jaggery.png": pan_layer(lambda: tossed(golden_jaggery, 7, 84)),
     "is3_pan_chilli.png": pan_layer(lambda: vegetable("chilli")),
     "is3_pan_curry_leaves.png": pan_layer(lambda: vegetable("curry leaves")),
     "is3_pan_onion.png": pan_layer(lambda: vegetable("onion")),
@@ -177,8 +194,8 @@ SAMBAR_PAN = {
     "is3_pan_tomato.png": pan_layer(lambda: vegetable("tomato")),
     "is3_pan_salt.png": pan_powder(SALT, -30, 8, 46),
     "is3_pan_turmeric_powder.png": pan_powder(TURMERIC, 40, -22, 56),
-    "is3_pan_sambar_masala.png": pan_powder(tone(SAMBAR_MASALA, -.14), 18, -14, 60),
-    "is3_pan_water.png": pan_layer(lambda: liquid(WATER, PAN_RADIUS + 2, .78) + bubbles(16, 130, "#dff5ff", 6)),
+    "is3_pan_sambar_masala.png": pan_powder(mix(SAMBAR_MASALA, CHILLI_POWDER, .4), 18, -14, 60),
+    "is3_pan_water.png": pan_layer(lambda: liquid("#e6f8ff", PAN_RADIUS + 2, .86) + swirls(WATER, 136, 7, .55) + bubbles(30, 134, "#dff5ff", 8)),
     "is3_pan_ani1.png": pan_layer(lambda: stewing(0), seed="stew"),
     "is3_pan_ani2.png": pan_layer(lambda: stewing(.5), seed="stew"),
     "is3_pan_ani3.png": pan_layer(lambda: stewing(1), seed="stew"),
@@ -193,7 +210,7 @@ TEMPERING = {
     "id4_blue_chilli.png": blue_tag("Dry chilli"),
     "is4_dry_chilli.png": bowl_layer(lambda: bunch(dry_chilli(size=1.35))),
     "is4_curry_leaves.png": bowl_layer(lambda: rosette(curry_leaf(size=1.1))),
-    "is4_pan_oil.png": pan_layer(lambda: liquid(OIL, 124, .1, .05) + bubbles(10, 110, "#ffeaa0"), seed="oil"),
+    "is4_pan_oil.png": pan_layer(lambda: liquid(OIL, 130, 0, .04) + bubbles(10, 110, "#ffeaa0"), seed="oil"),
     "is4_pan_musturd_seed.png": pan_layer(lambda: mustard(170, 96)),
     "is4_pan_dry_chilli.png": pan_layer(lambda: chillies(5, 68, size=1.15)),
     "is4_pan_curry_leaves.png": pan_layer(lambda: tossed(curry_leaf(size=1.15), 11, 112, 14)),
@@ -201,10 +218,10 @@ TEMPERING = {
     "is4_pan_ani2.png": pan_layer(lambda: tempering(.5), seed="oil"),
     "is4_pan_ani3.png": pan_layer(lambda: tempering(1), seed="oil"),
     "is5_blue_tempering.png": blue_tag("Tempering"),
-    "is5_tempering.png": bowl_layer(lambda: liquid(HOT_OIL, BOWL_RADIUS - 4, 0) + spooned_tempering(62, 3, 5)),
+    "is5_tempering.png": bowl_layer(lambda: liquid(HOT_OIL, BOWL_RADIUS - 4, 0) + spooned_tempering(62)),
     "is5_pan_sambar.png": pan_layer(lambda: sambar(1), seed="sambar"),
-    "is5_pan_tempering.png": pan_layer(lambda: liquid("#ec6a12", 66, .25, .16) + spooned_tempering(66, 3, 5)),
-    "is5_pan_coriander.png": pan_layer(lambda: scatter(coriander_leaf(size=1.05), 12, 108, evenness=10, hole=46)),
+    "is5_pan_tempering.png": pan_layer(lambda: liquid("#ec6a12", 66, .25, .16) + spooned_tempering(66)),
+    "is5_pan_coriander.png": pan_layer(lambda: scatter(coriander_leaf(size=1.1), 12, 108, evenness=10, hole=46)),
     "is5_pan_ani1.png": pan_layer(lambda: tempered_sambar(0)),
     "is5_pan_ani2.png": pan_layer(lambda: tempered_sambar(.5)),
     "is5_pan_ani3.png": pan_layer(lambda: tempered_sambar(1)),

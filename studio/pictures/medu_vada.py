@@ -1,9 +1,12 @@
 """Medu vada: the lentil batter and its seasonings, shaped into rings and fried."""
+from clay import Skin, Solid, coat, cut_out, egg, fade, noise
 from kit import *
 
-DAL_BATTER = "#fbeecb"
+from .served import breads
+
+DAL_BATTER = "#f9e8bc"
 torn_coriander = coriander_leaf(size=.8)
-SEASONINGS = ((chopped_chilli, 14), (torn_coriander, 13), (curry_leaf(size=.8), 7), (coconut(size=.9), 11))
+SEASONINGS = ((chopped_chilli, 14), (torn_coriander, 13), (curry_leaf(size=.8), 8), (coconut(size=.9), 11))
 
 
 def pile(kind, count, angle):
@@ -25,22 +28,34 @@ def mixing(mixed):
     streaks = group(drizzle(tone(GINGER_GARLIC, -.1), 104, 15, 1.6), group(drizzle(RICE_FLOUR, 120, 24, 2), dusting(RICE_FLOUR, 110), turn=150),
                     filter=blur(.5 + 3 * mixed), opacity=1 - mixed)
     return (group(batter(tone(DAL_BATTER, -.03 * mixed), 138 - 4 * mixed, .55 - .3 * mixed), filter=shadow(2)) + streaks + flecks(round(110 * mixed), 126)
-            + coated(seasonings(96 + 30 * mixed, 1 - .22 * mixed, .1 * mixed), DAL_BATTER, 1 + 1.2 * mixed, .5))
+            + coated(seasonings(96 + 30 * mixed, 1.15 - .25 * mixed, .1 * mixed), DAL_BATTER, 1 + 1.2 * mixed, .5))
+
+
+def raw_skin():
+    return Skin(lambda p: coat("#fff1cc", ("#f0d79c", fade(noise(p, 16), .1, 1) * .6)), .8, ((12, .1), (5, .04)), line=.9)
+
+
+def studs(count, distance, cooked):
+    kinds = [chopped_chilli(size=.9), curry_leaf(size=.6), peppercorn, coriander_leaf(size=.75)]
+    points = [polar(distance + rng.uniform(-7, 7), 25 + 360 * i / count) for i in range(count)]
+    return group(place([kind(cooked=cooked) for kind in kinds], points), flecks(22, distance + 22, distance - 18), y=-3)
+
+
+def modelled(form, skin, garnish, width):
+    """From above. The models are about 200 across."""
+    return group(group(cut_out(Solid(form, skin, (0, 0, 0), tip=48)), garnish, scale=width / 208), filter=shadow(2.5))
 
 
 def lump():
-    edge = blob(47, .12, 9)
-    return group(dough(edge, DAL_BATTER, .5), filter=shadow(2.5)) + swirls(DAL_BATTER, 40, 3) + flecks(22, 41) + studs(4, 26) + shine(edge, .6)
+    return modelled(egg(80, 80, 56).lumpy(60, 5).lumpy(22, 1.4), raw_skin(), studs(6, 38, 0), 132)
 
 
-def studs(count, distance, cooked=0):
-    kinds = [chopped_chilli(size=.62), curry_leaf(size=.42), peppercorn(size=.7), coriander_leaf(size=.5)]
-    return place([kind(cooked=cooked) for kind in kinds], [polar(distance + rng.uniform(-4, 4), 25 + 360 * i / count) for i in range(count)])
-
-
-def vada(cooked, radius=48):
-    """Raw and fried have one outline, since one fades into the other."""
-    return picture(114, 114, lambda: group(medu_vada(radius, cooked), filter=shadow(2.5)) + studs(6, radius * .63, cooked), seed="vada")
+def vada(width, fried=False):
+    """Raw and fried have one shape, since one fades into the other."""
+    def draw():
+        form, crust = breads.medu_vada()
+        return modelled(form, crust if fried else raw_skin(), studs(7, 55, fried), width)
+    return picture(width, width, draw, seed="vada")
 
 
 RECIPES = {
@@ -66,8 +81,8 @@ RECIPES = {
     "mv2_bowl_ani2.png": pan_layer(lambda: mixing(.55), seed="batter"),
     "mv2_bowl_ani3.png": pan_layer(lambda: mixing(1), seed="batter"),
     "mv2_bowl_ani3N.png": pan_layer(lambda: group(mixing(1), scale=.94), seed="batter"),
-    "mv3_vada1.png": picture(114, 114, lump),
-    "mv3_vada2_1.png": vada(0, 50),
-    "mv4_vada1.png": vada(0),
-    "mv4_vada_fry.png": vada(1),
+    "mv3_vada1.png": picture(132, 132, lump),
+    "mv3_vada2_1.png": vada(132),
+    "mv4_vada1.png": vada(114),
+    "mv4_vada_fry.png": vada(114, fried=True),
 }

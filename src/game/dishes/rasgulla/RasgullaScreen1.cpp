@@ -20,6 +20,8 @@ void RasgullaScreen1::addSprites() {
     Sprite* milkLayer = pan.growingLayer("rs1_milk.png");
     Sprite* lemonLayer = pan.growingLayer("rs1_lemon_milk.png");
     Sprite* curdLayer = addCookedLook(*milkLayer, "rs1_ani3.png");
+    // Or the dark pan would show through while milk and curd are both half faded.
+    addCentred(*milkLayer, "rs1_milk.png", -1);
 
     const Mixture milk{
         milkLayer,

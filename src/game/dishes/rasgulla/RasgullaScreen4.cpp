@@ -13,6 +13,7 @@ struct BallSpots {
 };
 
 constexpr BallSpots kBalls[] = {{{105, 106}, {208, 246}}, {{224, 106}, {166, 112}}, {{342, 106}, {282, 146}}};
+constexpr int kStirMoves = 250;
 
 }  // namespace
 
@@ -23,6 +24,8 @@ RasgullaScreen4::RasgullaScreen4() : BowlStepScreen({.step = 4}) {
 void RasgullaScreen4::addSprites() {
     const Vessel pan = addStoveAndPan();
     Sprite* waterLayer = pan.growingLayer("cb1_pan_water.png");
+    // The water lies over the balls and must stay clear, so the syrup's gold is a layer under them.
+    Sprite* goldLayer = pan.beneath().fadingLayer("rs4_pan_syrup.png");
     Sprite* sugarLayer = pan.beneath().growingLayer("rs4_pan_sugar.png");
 
     plate = pantry.thing("vp6_plate.png", {641, 341});
@@ -35,9 +38,11 @@ void RasgullaScreen4::addSprites() {
         cookedOverlays.push_back(addCookedLook(*ball, "rs3_rasgulla_cooked.png"));
     }
 
-    const Mixture syrup{waterLayer,
-                        {sugarLayer},
-                        {{5, "rs4_pan_ani1.png"}, {130, "rs4_pan_ani2.png"}, {250, "rs4_pan_ani3.png"}}};
+    const Mixture syrup{
+        waterLayer,
+        {sugarLayer},
+        {{5, "rs4_pan_ani1.png"}, {130, "rs4_pan_ani2.png"}, {kStirMoves, "rs4_pan_ani3.png"}}};
+    const auto gild = [=](int moves) { goldLayer->setOpacity(255 * moves / kStirMoves); };
 
     setStoveRoutine({.endsAtPan = true, .stills = {waterLayer}});
     cook({
@@ -50,7 +55,8 @@ void RasgullaScreen4::addSprites() {
          .into = sugarLayer,
          .pourAt = Vec2{407, 480},
          .wobble = false},
-        stirStep(*this, {.mixture = syrup, .onRelease = MoveCountedStir::OnRelease::changeNothing}),
+        stirStep(*this,
+                 {.mixture = syrup, .onRelease = MoveCountedStir::OnRelease::changeNothing, .onCount = gild}),
         tipPlateStep(plate, "add ball in pan.mp3", [this] { rollBallsIn(); }),
         lidStep(*this, {.cooked = cookedOverlays, .floor = PosYMove}),
     });
