@@ -14,6 +14,7 @@ struct Script {
     int screen;
     bool interstitial;
     std::vector<std::string> lines;
+    bool banner = true;
 };
 
 /// The lines that have asked for something so far: no praise, and no noises.
@@ -33,7 +34,7 @@ inline void expectScripts(Dish dish, const std::vector<Script>& scripts) {
         EXPECT_EQ(game.events.count("host", "loadAdmob") + game.events.count("host", "loadChartboost"),
                   script.interstitial ? 1 : 0);
         EXPECT_TRUE(game.cook());
-        EXPECT_TRUE(game.findShown("blck.png")) << "the banner strip";
+        EXPECT_EQ(game.findShown("blck.png") != nullptr, script.banner) << "the banner strip";
         EXPECT_EQ(instructionsHeard(game), script.lines);
     }
 }
@@ -42,6 +43,7 @@ inline void expectScripts(Dish dish, const std::vector<Script>& scripts) {
 struct CookingTest : testing::Test, Game {
     /// A chain of delays may be a few frames out.
     static constexpr double kSlack = 0.07;
+    static constexpr Vec2 kInThePan{400, 470};
 
     /// Lets the automatic cook play until `condition` holds. The finger may still be down then.
     void cookUntil(const std::function<bool()>& condition) {
@@ -93,6 +95,31 @@ struct CookingTest : testing::Test, Game {
     /// Jiggles the finger, which is down, at a design point: one move a frame.
     void rub(Vec2 designPoint, int moves) {
         for (int i = 0; i < moves; ++i) move(scaled(designPoint) + Vec2{i % 2 * 4.f, 0});
+    }
+
+    /// Lets the cook play up to the line that asks for a stir, and picks the spatula up.
+    void takeSpatulaAt(std::string_view line) {
+        cookUntilHeard(line);
+        wait(0.4);
+        ASSERT_TRUE(takes("spatula_1.png"));
+    }
+
+    /// How many moves it takes for the food to look like this.
+    int movesUntil(std::string_view picture) {
+        int moves = 0;
+        for (; moves < 1000 && !findShown(picture); ++moves) rub(kInThePan, 1);
+        return moves;
+    }
+
+    /// Stirs, and expects each picture at its count of moves.
+    void expectStages(const std::vector<std::pair<int, const char*>>& stages) {
+        int moves = 0;
+        for (const auto& [count, picture] : stages) EXPECT_EQ(moves += movesUntil(picture), count) << picture;
+    }
+
+    int countShown(std::string_view picture) {
+        return static_cast<int>(
+            std::ranges::count_if(findAll(picture), [](const Node* node) { return canBeSeen(*node); }));
     }
 
     bool isTapHandShown() {

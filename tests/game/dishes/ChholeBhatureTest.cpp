@@ -29,12 +29,7 @@ TEST(ChholeBhatureScreens, AskForEachThingInOrder) {
          {6, true, {"add oil.mp3"}}});
 }
 
-struct ChholeBhature : CookingTest {
-    int countShown(std::string_view picture) {
-        return static_cast<int>(
-            std::ranges::count_if(findAll(picture), [](const Node* node) { return canBeSeen(*node); }));
-    }
-};
+using ChholeBhature = CookingTest;
 
 TEST_F(ChholeBhature, TheStrainedPeasDrainBeforeTheScreenIsDone) {
     open(Dish::chholeBhature, 2);

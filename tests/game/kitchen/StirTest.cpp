@@ -6,23 +6,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr Vec2 kInThePan{400, 470};
-
 struct Stirs : CookingTest {
-    /// Lets the cook play up to the line that asks for a stir, and picks the spatula up.
-    void takeSpatulaAt(std::string_view line) {
-        cookUntilHeard(line);
-        wait(0.4);
-        ASSERT_TRUE(takes("spatula_1.png"));
-    }
-
-    /// How many moves it takes for the food to look like this.
-    int movesUntil(std::string_view picture) {
-        int moves = 0;
-        for (; moves < 1000 && !findShown(picture); ++moves) rub(kInThePan, 1);
-        return moves;
-    }
-
     double secondsOfStirringUntil(std::string_view picture) { return movesUntil(picture) * kFrame; }
 };
 
