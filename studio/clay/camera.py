@@ -78,7 +78,7 @@ class Film:
         sun, sky = daylight.reaching(starts - _TO_EYE * starts[2] / _SIN)
         across, down = project(starts)
         room = np.minimum(WIDTH / 2 - np.abs(across), HEIGHT / 2 - np.abs(down))
-        seen[:3, bare], seen[3, bare] = coat(SHADOW), (.6 - .26 * sun - .34 * sky) * fade(room, 0, 10)
+        seen[:3, bare], seen[3, bare] = coat(SHADOW), (.6 - .26 * sun - .34 * sky) * fade(room, 0, 26)
         return seen
 
     def print(self, seen):

@@ -3,10 +3,10 @@ import numpy as np
 
 from .fields import column, fade, sample, unit
 
-SUN = unit(column(-.5, -.3, .85))
+SUN = unit(column(-.46, -.24, .87))
 _BACK_LIGHT = unit(column(.55, .55, .75))
 _CELL = 2.5
-_LOW, _HIGH = column(-380, -340, -5), column(380, 340, 330)
+_LOW, _HIGH = column(-380, -320, -5), column(380, 400, 330)
 
 
 def _dot(a, b):
@@ -43,6 +43,8 @@ class Daylight:
             sun, sky = sun * clear[..., level], _spread(sky * clear[..., level], 5)
             for axis in (0, 1):
                 sun = _drift(sun, axis, float(-SUN[axis, 0] / SUN[2, 0]))
+            for layer in (sun, sky):
+                layer[[0, -1]] = layer[:, [0, -1]] = 1  # or a shadow that left on one side would come in on the other
 
     def reaching(self, points):
         cells = (points - _LOW) / _CELL
@@ -52,8 +54,8 @@ class Daylight:
         sun, sky = self.reaching(points + normals * 3.5)
         sun = fade(sun, .05, .85)
         facing = _dot(normals, to_eye)
-        light = .16 + .36 * np.sqrt(sky) + .14 * facing + .44 * sun * fade(_dot(normals, SUN), -.25, 1.05)
-        light += metal * _mirrored_room(normals) * (.4 + .6 * sky)
+        light = .15 + .36 * sky ** .5 + .24 * facing + .37 * sun * fade(_dot(normals, SUN), -.2, 1.05)
+        light += metal * _mirrored_room(normals) * (.6 + .4 * sky)
         dark = np.clip(1 - light, 0, 1)
         warmth = column(.3, .46, .68) + metal * column(.26, .12, -.1)
         colours = colours ** (1 + dark * .75) * (1 - dark * warmth) + np.maximum(light - 1, 0) * .7
@@ -65,5 +67,5 @@ class Daylight:
 
 def _mirrored_room(normals):
     """The bright and dark bands on the walls of a polished pot."""
-    bands = np.interp(normals[0], (-1, -.8, -.55, -.3, -.05, .2, .45, .7, .88, 1), (-.2, .1, .62, .15, -.1, .22, -.22, -.1, .5, 0))
+    bands = np.interp(normals[0], (-1, -.8, -.58, -.46, -.3, -.05, .2, .45, .7, .86, 1), (-.25, 0, .95, .85, .15, -.15, .4, -.25, -.12, .7, 0))
     return (bands * fade(normals[2], 1, .8) + .12 * fade(normals[2], .1, -.5)).astype(np.float32)

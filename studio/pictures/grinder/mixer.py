@@ -78,14 +78,14 @@ def button(colour, lit):
 
 
 def wire():
-    """The mixer's lead, and the stove's hose: it plugs in at its right end."""
-    lead = tube("M-370 4C-280 -20 -220 22 -130 12S20 -20 110 -2S250 18 320 0", "#4d8fd6", 9)
-    ribs = "".join(stroke(f"M{x} -7V7", tone(IRON, -.4), 1.6) for x in (320, 327, 334))
-    return group(lead, solid("M312 -7L360 -11V11L312 7Z", IRON), ribs, filter=shadow(3))
+    """The mixer's lead and the stove's hose. It plugs in at its right end, and is long enough to leave a wide screen."""
+    lead = tube("M-460 4C-340 -20 -260 22 -150 12S20 -20 120 -2S300 14 410 0", "#4d8fd6", 9)
+    ribs = "".join(stroke(f"M{x} -7V7", tone(IRON, -.4), 1.6) for x in (418, 425, 432))
+    return group(lead, solid("M408 -7L450 -11V11L408 7Z", IRON), ribs, filter=shadow(3))
 
 
 RECIPES = {
-    "mixer_wire.png": picture(720, 60, wire),
+    "mixer_wire.png": picture(900, 60, wire),
     "mixer_base.png": picture(240, 260, base, (119, 104)),
     "mixer_button_off.png": picture(100, 100, lambda: button(RED, False)),
     "mixer_button_on.png": picture(100, 100, lambda: button(GREEN, True)),

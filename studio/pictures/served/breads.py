@@ -1,7 +1,9 @@
 """What is fried, steamed and baked. Each function gives a form and its skin."""
 import numpy as np
 from clay import *
-from kit import rng
+from kit import WHITE, rng
+
+from .morsels import sauce
 
 
 def _flecks(p, size, seed, rarity=1):
@@ -16,16 +18,22 @@ def bhatura():
 
     def paint(p):
         browned = fade(noise(p, 95, seed) + np.abs(p[2]) / 60, .1, 1.7)
-        return coat("#fbd677", ("#f4ab38", browned), ("#d9791e", blisters(p) * (.25 + browned * .6)),
+        return coat("#fcd062", ("#f3a02c", browned), ("#cf6c18", blisters(p) * (.3 + browned * .6)),
                     ("#b85a16", _flecks(p, 8, seed, .85) * browned * .3), ("#fde6a6", fade(np.abs(p[2]), 16, 2) * .6))
-    balloon = egg(142, 122, 72).joined(egg(160, 138, 13), 16).lumpy(120, 6).swollen(lambda p: blisters(p) * 2, 2)
-    return balloon, Skin(paint, .62, ((11, .06), (4, .04)))
+    balloon = egg(134, 122, 80).joined(hoop(130, 8), 18).lumpy(130, 4.5).swollen(lambda p: blisters(p) * 2.6, 2.6)
+    return balloon, Skin(paint, .75, ((11, .07), (4, .05)))
 
 
-def idli():
+def idli(splash=None):
+    """`splash` is the colour of a spoonful that has been poured over it."""
+    def wet(p):
+        return fade(length(p[0] - 4, (p[1] + 14) * .8) + noise(p, 34) * 12, 44, 40) * bool(splash)
+
     def paint(p):
-        return coat("#fffdf6", ("#eedfbe", fade(noise(p, 4.5), -.55, -1.1) * .75), ("#faf0d8", fade(np.abs(p[2]), 12, 0) * .6))
-    return egg(84, 84, 37).joined(hoop(72, 14), 9).lumpy(40, .9), Skin(paint, .08, ((4.5, .1), (11, .04)), line=.7)
+        plain = coat("#fffdf6", ("#e9d6ae", fade(noise(p, 5), -.5, -1.1) * .8), ("#faf0d8", fade(np.abs(p[2]), 12, 0) * .6))
+        return coat(plain, (sauce(splash).paint(p), wet(p))) if splash else plain
+    cake = egg(78, 78, 36).shifted(0, 0, 5).joined(hoop(68, 14, 5), 6).lumpy(30, .8).swollen(lambda p: wet(p) * 1.5, 1.5)
+    return cake, Skin(paint, lambda p: .08 + .9 * wet(p), ((5, .15), (11, .06)), line=.8)
 
 
 def medu_vada():
@@ -33,26 +41,27 @@ def medu_vada():
 
     def paint(p):
         browned = fade(np.abs(p[2]) / 34 + noise(p, 34, seed) * .45, .1, 1.2)
-        return coat("#f9c95c", ("#e08c28", browned), ("#b45a18", fade(noise(p, 7), .1, 1) * (.2 + browned * .5)),
+        return coat("#fbc850", ("#e2841c", browned), ("#aa4e12", fade(noise(p, 7), .1, 1) * (.2 + browned * .5)),
                     ("#4c7f1e", _flecks(p, 14, seed + 1, 1.08)), ("#3e2414", _flecks(p, 8, seed + 2, 1.25)))
-    return hoop(56, 35).lumpy(62, 3).lumpy(15, .8), Skin(paint, .62, ((7, .15), (3, .08)))
+    return hoop(56, 35).lumpy(62, 3).lumpy(15, .8), Skin(paint, .8, ((7, .17), (3, .1)))
 
 
 def batata_vada():
     def paint(p):
         return coat("#fcc63a", ("#e68f20", fade(noise(p, 40), -.5, .9) * .8), ("#bd6016", fade(noise(p, 8), .4, 1.1) * .55))
-    return egg(100, 94, 54).lumpy(55, 3.5).lumpy(15, 1), Skin(paint, .6, ((8, .12), (3.5, .06)))
+    return egg(104, 98, 60).lumpy(55, 3.5).lumpy(15, 1), Skin(paint, .6, ((8, .12), (3.5, .06)))
 
 
 def rasgulla():
     def paint(p):
-        return coat("#fffcf2", ("#f3e2b8", fade(noise(p, 5.5), -.4, -1.1) * .6), ("#fdeebc", fade(p[2], 5, -50) * .7))
-    return egg(60, 60, 56).lumpy(50, 1.1), Skin(paint, .95, ((5.5, .06), (13, .03)), line=.7)
+        return coat("#fff7e4", ("#edd6a2", fade(noise(p, 5.5), -.4, -1.1) * .6), ("#fde49c", fade(p[2] + noise(p, 30) * 12, 20, -45) * .7),
+                    (WHITE, fade(length(*p - column(-22, -34, 40)), 44, 8)))
+    return egg(60, 60, 56).lumpy(50, 1.1), Skin(paint, 1.4, ((5.5, .08), (13, .04)), line=.85)
 
 
 def pav(size=1, between=(-99, 99), toasted=.8):
     """A soft square roll, or the slice of it `between` two heights."""
-    loaf = brick(80, 72, 36, 30).shifted(0, 0, -8).joined(egg(80, 72, 48).shifted(0, 0, 14), 14).lumpy(70, 1.6)
+    loaf = brick(78, 72, 36, 34).shifted(0, 0, -8).joined(egg(82, 76, 48).shifted(0, 0, 14), 14).lumpy(70, 1.6)
     low, high = between
 
     def cut(p):
@@ -65,6 +74,6 @@ def pav(size=1, between=(-99, 99), toasted=.8):
         p = p / size
         crumb = coat("#fff3d2", ("#ecca8a", fade(noise(p, 5), -.2, -1) * .7), ("#eeb055", fade(p[2], -28, -46)),
                      ("#e9a23c", fade(cut(p), -5, 0) * fade(noise(p, 16), -.8, .6) * toasted))
-        return coat(crumb, ("#f3b04a", crust(p) * 1.4), ("#cf6e1e", crust(p) * fade(p[2] + noise(p, 44) * 7, 20, 62)))
-    form = Form(lambda p: trim(loaf.distance(p / size), cut(p / size), 7) * size, tuple(side * size for side in loaf.reach))
+        return coat(crumb, ("#f3b04a", crust(p) * 1.4), ("#d06a18", crust(p) * fade(p[2] + noise(p, 44) * 7, 20, 62)))
+    form = Form(lambda p: trim(loaf.distance(p / size), cut(p / size), 10) * size, tuple(side * size for side in loaf.reach))
     return form, Skin(paint, lambda p: .05 + .75 * crust(p / size), ((5, .035), (18, .03)))

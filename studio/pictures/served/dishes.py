@@ -1,22 +1,19 @@
 """How each dish is laid out."""
-from functools import partial
-
 import kit
-from clay import Skin, Table, egg, hoop
-from kit import BRASS, COPPER, picture, seeded
+from clay import Table, hoop
+from kit import picture, seeded
 
 from .breads import *
 from .morsels import *
 from .ware import *
 
-SILVER = "#d3dce6"
 CORIANDER = kit.coriander_leaf(size=1.35)
-CHOPPED_HERBS = kit.fenugreek_leaf(colour="#4db432", size=1.05)
+CHOPPED_HERBS = kit.coriander_leaf(colour="#3fa82c", size=.5)
 
 
-def salad(table, x, y):
-    for step, radius in enumerate((40, 36, 31)):
-        table.serve(*onion_ring(radius), (x + step * 30, y - step * 9, FLOOR + 12 + step * 5), lean=-14 * min(step, 1), tip=10)
+def onion_rings(table, x, y, floor=FLOOR):
+    for step, radius in enumerate((38, 34, 29)):
+        table.serve(*onion_ring(radius), (x + step * 26, y - step * 6, floor + 8 + step * 11), lean=8 * step, tip=3 * step)
 
 
 def tempering(table, bowl, leaves):
@@ -24,130 +21,140 @@ def tempering(table, bowl, leaves):
     table.garnish(kit.curry_leaf(size=1.25), leaves, *bowl.spot(.42))
 
 
-def sambar(table, bowl, skin):
-    bowl.lay(table, skin)
-    bowl.fill(table, sauce("#e8801c"), 2, 1.2)
+def sambar(table, bowl):
+    bowl.fill(table, sauce("#ea7c16"), 2, 1.2)
     table.tumble([carrot, drumstick, pumpkin, red_pepper], round(bowl.radius ** 2 / 1150), *bowl.spot(.66), jumble=14)
-    table.garnish(kit.toor_dal(sauce="#e8801c"), 16, *bowl.spot(.8))
+    table.garnish(kit.toor_dal(sauce="#ea7c16"), 16, *bowl.spot(.8))
     tempering(table, bowl, 2)
     table.garnish(CHOPPED_HERBS, 8, *bowl.spot(.7))
 
 
-def chutney(table, bowl, skin, colour, flecks=None):
-    bowl.lay(table, skin)
-    bowl.fill(table, sauce(colour, .15, 1.5, flecks), 16, 2.5, 9)
-    tempering(table, bowl, 2)
+def coconut_chutney(table, bowl):
+    bowl.fill(table, sauce("#f8f7e2", .15, 2, "#7fae48"), 20, 3, 9)
+    tempering(table, bowl, 1)
+    table.garnish(kit.dry_chilli(size=.8), 1, bowl.x + 18, bowl.y + 14, 4)
 
 
 def chhole_bhature(table):
-    thali(table, polished(SILVER))
-    bowl = Bowl(168, 10, 132, 100)
-    bowl.lay(table, polished(COPPER, .09))
-    table.serve(*bhatura(), (-62, 120, 128), tip=42, lean=6, turn=15)
-    table.serve(*bhatura(), (-142, -38, 84), tip=16, lean=-6, turn=-20)
-    bowl.fill(table, sauce("#b9521a"), 22, 3)
-    table.tumble([chick_pea], 58, *bowl.spot(.84), lift=1)
-    table.tumble([chick_pea], 14, *bowl.spot(.46), lift=4)
-    table.tumble([ginger_strip], 3, *bowl.spot(.2), lift=4, jumble=12)
-    table.garnish(CHOPPED_HERBS, 14, *bowl.spot(.75))
-    table.garnish(CORIANDER, 3, *bowl.spot(.2))
-    salad(table, -20, -184)
-    table.serve(*lemon_half(), (128, -158, 46), tip=34, lean=-10)
-    table.serve(*chilli(size=.85), (-112, -192, 20), roll=-80, turn=-18)
+    thali(table, STEEL_WARE)
+    bowl = Bowl(166, -22, 132, 96)
+    bowl.lay(table, COPPER_WARE)
+    table.serve(*bhatura(), (-62, 122, 94), tip=27, lean=8, turn=15)
+    table.serve(*bhatura(), (-142, -58, 84), tip=12, lean=-8, turn=-20)
+    bowl.fill(table, sauce("#b84a12"), 26, 3)
+    table.tumble([chick_pea], 62, *bowl.spot(.84), lift=0)
+    table.tumble([chick_pea], 12, *bowl.spot(.5), lift=3)
+    table.tumble([ginger_strip], 3, *bowl.spot(.3), lift=4, jumble=12)
+    table.garnish(CHOPPED_HERBS, 10, *bowl.spot(.75))
+    table.garnish(CORIANDER, 2, *bowl.spot(.16))
+    onion_rings(table, -28, -190)
+    table.serve(*lemon_half(), (108, -192, 44), tip=26, lean=-14)
+    table.serve(*chilli(size=.85), (-128, -186, 20), roll=-80, turn=-24)
 
 
 def kadai_paneer(table):
     board(table)
-    kadai = Bowl(0, 36, 232, 150, 16)
-    kadai.lay(table, polished(COPPER, .1))
+    table.lay(*napkin(228, 168, "#1486c8"), (0, -8, 19), turn=-7)
+    kadai = Bowl(0, 14, 236, 128, 16)
+    kadai.lay(table, COPPER_WARE)
     for side in (-1, 1):
-        table.lay(hoop(50, 8.5), polished(BRASS), (side * 262, 36, 186), lean=-side * 36)
-    kadai.fill(table, sauce("#dd4c16", coarse=1.4), 30, 4.5, 16)
-    table.tumble([paneer, green_pepper, paneer, onion_petal, paneer, red_pepper, green_pepper], 40, *kadai.spot(.8), lift=6, jumble=24)
-    table.tumble([paneer, paneer, green_pepper], 7, *kadai.spot(.36), lift=10, jumble=20)
-    table.tumble([ginger_strip], 5, *kadai.spot(.2), lift=4, jumble=12)
-    table.garnish(CHOPPED_HERBS, 36, *kadai.spot(.8))
-    table.garnish(kit.coriander_leaf(size=1.6), 3, *kadai.spot(.12))
-    table.serve(*lemon_half(), (236, -104, 52), tip=34, lean=-10)
-    table.serve(*chilli("#dc2a1a"), (-214, -116, 29), roll=-80, turn=-32)
+        table.lay(hoop(44, 8.5), BRASS_WARE, (side * 277, 14, 160), lean=-side * 28)
+    kadai.fill(table, sauce("#e25410", coarse=1.3), 34, 4.5, 16)
+    table.tumble([green_pepper, onion_petal, green_pepper, red_pepper], 36, *kadai.spot(.85), lift=5, jumble=24)
+    table.tumble([paneer], 19, *kadai.spot(.78), lift=5, jumble=22)
+    table.tumble([green_pepper, red_pepper, green_pepper], 6, *kadai.spot(.55), lift=3, jumble=24)
+    table.tumble([ginger_strip], 5, *kadai.spot(.24), lift=4, jumble=12)
+    table.garnish(CHOPPED_HERBS, 26, *kadai.spot(.84))
+    table.garnish(kit.coriander_leaf(size=1.7), 3, *kadai.spot(.1))
+    table.serve(*lemon_half(), (218, -140, 52), tip=26, lean=-14)
+    table.serve(*chilli("#dc2a1a", .9), (-178, -166, 31), roll=-80, turn=-30)
 
 
 def idli_sambar(table):
-    thali(table, polished(SILVER))
+    thali(table, STEEL_WARE)
     leaf_liner(table, 292)
-    sambar(table, Bowl(146, 76, 128, 100), polished(BRASS))
-    chutney(table, Bowl(176, -118, 72, 54), polished(SILVER), "#f8f7e2", "#7fae48")
-    table.serve(*idli(), (-84, 130, 78), tip=46, lean=4)
-    table.serve(*idli(), (-196, 44, 66), tip=30, lean=12)
-    table.serve(*idli(), (-66, 4, 74), tip=32, lean=-8)
-    table.serve(*idli(), (-150, -104, 48), tip=6)
-    table.serve(*idli(), (6, -132, 50), tip=12, lean=6)
-    table.garnish(CORIANDER, 1, -66, 10, 4)
-    table.garnish(kit.speck(colour="#e2641e", size=1.2), 16, 6, -132, 26)
-    table.garnish(kit.curry_leaf(size=1.3), 1, -150, -108, 4)
+    big, small = Bowl(140, 92, 128, 96), Bowl(178, -118, 72, 52)
+    big.lay(table, BRASS_WARE)
+    small.lay(table, BRASS_WARE)
+    sambar(table, big)
+    coconut_chutney(table, small)
+    table.serve(*idli(), (-200, 20, 34))
+    table.serve(*idli(), (-144, -122, 34))
+    table.serve(*idli("#ea7c16"), (22, -136, 34))
+    table.serve(*idli(), (-84, 136, 76), tip=34, lean=-6)
+    table.garnish(kit.mustard_seed, 6, 26, -140, 26)
+    table.garnish(kit.curry_leaf(size=1.1), 1, 28, -134, 4)
+    table.serve(*idli(), (-66, -14, 88), tip=22, lean=10)
+    table.garnish(CORIANDER, 2, -62, -16, 14)
+    table.garnish(kit.speck(colour="#d9541a", size=1.1), 30, -62, -20, 36)
 
 
 def medu_vada_plate(table):
     platter(table, china_platter("#2f6fd0"))
     leaf_liner(table, 262)
-    sambar(table, Bowl(142, 96, 104, 88), polished(SILVER))
-    chutney(table, Bowl(182, -76, 82, 60), polished(SILVER), "#f8f7e2", "#7fae48")
-    table.serve(*medu_vada(), (-62, 118, 94), tip=54, lean=6)
-    table.serve(*medu_vada(), (-186, 48, 78), tip=40, lean=18)
-    table.serve(*medu_vada(), (-146, -94, 50), tip=8)
-    table.serve(*medu_vada(), (-6, -84, 72), tip=30, lean=14)
-    table.garnish(kit.curry_leaf(size=1.4), 2, 62, -178, 16)
+    big, small = Bowl(128, 104, 108, 92), Bowl(190, -88, 76, 60)
+    for bowl in (big, small):
+        bowl.lay(table, bowl.painted("#cf5f2a", "#e58a50", .3))
+    sambar(table, big)
+    coconut_chutney(table, small)
+    table.serve(*medu_vada(), (-82, 128, 92), tip=50, lean=6)
+    table.serve(*medu_vada(), (-196, 44, 76), tip=34, lean=14)
+    table.serve(*medu_vada(), (-148, -106, 50), tip=14)
+    table.serve(*medu_vada(), (4, -70, 76), tip=34, lean=10)
+    table.garnish(kit.curry_leaf(size=1.4), 2, 62, -172, 22)
 
 
 def pav_bhaji(table):
-    thali(table, polished(SILVER))
-    bowl = Bowl(-122, 20, 168, 84)
-    bowl.lay(table, china_bowl("#17a5a8", 168, 84))
-    bowl.fill(table, sauce("#dc4e1a", .8, 2), 34, 5.5)
-    table.tumble([pea], 20, *bowl.spot(.82), lift=0)
-    table.drop(*butter(), -122, 20, 10, turn=28, tip=6)
-    table.tumble([chopped_onion], 13, -60, -50, 34, lift=3)
-    table.garnish(CHOPPED_HERBS, 26, *bowl.spot(.85))
-    table.garnish(CORIANDER, 3, -188, 0, 22)
-    table.serve(*pav(1.12), (150, 104, 86), turn=-12, tip=20)
-    table.serve(*pav(1.12), (190, -52, 60), turn=-24)
-    table.garnish(CHOPPED_HERBS, 7, 190, -52, 44)
-    table.garnish(CHOPPED_HERBS, 6, 150, 90, 44)
+    thali(table, STEEL_WARE)
+    bowl = Bowl(-126, -6, 172, 96)
+    bowl.lay(table, bowl.painted("#17b0b4", kit.CREAM))
+    bowl.fill(table, sauce("#de5412", .8, 1.6), 42, 7)
+    table.tumble([pea], 18, *bowl.spot(.82), lift=0)
+    table.drop(*butter(), -126, -8, 12, turn=32, tip=4)
+    table.tumble([chopped_onion], 9, -70, -86, 34, lift=3)
+    table.garnish(CHOPPED_HERBS, 20, *bowl.spot(.85))
+    table.garnish(CORIANDER, 3, -200, -26, 22)
+    for x, y, z, pose in ((146, 112, 86, {"turn": -12, "tip": 20}), (190, -46, 60, {"turn": -24})):
+        table.serve(*pav(1.14), (x, y, z), **pose)
+        table.garnish(CHOPPED_HERBS, 4, x + 10, y - 6, 42)
     for count, radius in ((26, 48), (12, 28), (4, 12)):
-        table.tumble([chopped_onion], count, 0, -186, radius, lift=4)
-    table.serve(*lemon_half(), (104, -176, 46), tip=34, lean=-10)
+        table.tumble([chopped_onion], count, 16, -200, radius, lift=4)
+    table.serve(*lemon_half(), (116, -184, 44), tip=26, lean=-14)
 
 
 def _vada_in_pav(table, x, y, turn):
-    table.serve(*pav(1.42, (-99, -12)), (x, y, FLOOR + 66), turn=turn)
-    table.serve(*dollop(116, "#58a82c", .11), (x, y - 4, FLOOR + 52))
-    table.serve(*batata_vada(), (x, y - 18, FLOOR + 98), turn=turn)
-    table.serve(*dry_chutney(30), (x + 30, y - 66, FLOOR + 126))
-    table.serve(*pav(1.42, (2, 99)), (x, y + 12, FLOOR + 142), turn=turn, tip=-13, lean=turn / 4)
+    table.serve(*pav(1.46, (-99, -4)), (x, y, FLOOR + 66), turn=turn)
+    table.serve(*spread(104, "#74b42a"), (x, y - 3, FLOOR + 62))
+    table.serve(*dry_chutney(96, .135), (x, y - 8, FLOOR + 70))
+    table.serve(*batata_vada(), (x, y - 8, FLOOR + 110), turn=turn)
+    table.serve(*pav(1.42, (0, 99)), (x, y + 18, FLOOR + 140), turn=turn, tip=-14, lean=turn / 4)
 
 
 def vada_pav(table):
     platter(table, china_platter("#1d9fb0"))
-    paper(table, 5)
-    _vada_in_pav(table, 128, 66, -14)
-    _vada_in_pav(table, -122, -14, 12)
-    table.serve(*dry_chutney(50), (186, -104, 16))
+    table.lay(*napkin(215, 160, "#ee4a3a"), (0, 0, FLOOR + 2), turn=5)
+    _vada_in_pav(table, 128, 56, -14)
+    _vada_in_pav(table, -126, -22, 12)
+    table.serve(*dry_chutney(50), (186, -116, 16))
     table.serve(*chilli(blistered=.7), (58, -140, 24), roll=-80, turn=16)
     table.serve(*chilli(blistered=.7), (20, -186, 26), roll=-80, turn=-4)
 
 
 def rasgulla_bowl(table):
-    platter(table, polished(BRASS, .04))
-    bowl = Bowl(0, 10, 226, 128)
-    bowl.lay(table, china_bowl("#2f62cc", 226, 128))
-    bowl.fill(table, Skin("#f8d470", 1, ((46, .1),), line=.3), 0, .5, 20)
-    balls = [(*kit.polar(146, 360 * i / 7 + 12), 142) for i in range(7)] + [(*kit.polar(64, 120 * i + 30), 206) for i in range(3)]
-    for x, y, z in balls:
-        table.serve(*rasgulla(), (x, y + 10, z))
+    thali(table, BRASS_WARE)
+    bowl = Bowl(0, 0, 232, 112)
+    bowl.lay(table, bowl.painted("#3478ec", kit.CREAM))
+    balls = [(*kit.polar(148, 360 * i / 7 + 12), 128) for i in range(7)]
+    bowl.fill(table, syrup(balls), 0, .5, 16)
+    balls += [(*kit.polar(66, 120 * i + 30), 186) for i in range(3)] + [(0, 0, 256)]
+    for place in balls:
+        table.serve(*rasgulla(), place)
     for x, y, _ in balls:
-        table.garnish(kit.pistachio(size=1.5), 3, x, y, 24)
-        table.garnish(kit.saffron_strand(size=1.7), 2, x, y, 28)
-    table.garnish(kit.saffron_strand(size=1.5), 30, *bowl.spot(.92))
+        table.garnish(kit.pistachio(size=1.4), 3, x, y - 14, 22)
+        table.garnish(kit.saffron_strand(colour="#f26a10", size=1.3), 2, x, y - 16, 26)
+    table.garnish(kit.saffron_strand(size=1.3), 30, *bowl.spot(.92))
+    for x, y in ((-256, -84), (-204, -146), (-156, -186), (212, -140), (160, -184), (262, -78)):
+        table.tumble([rose_petal], 1, x, y, 4, lift=7, jumble=16)
 
 
 DISHES = {"chhole_bhature": chhole_bhature, "kadai_paneer": kadai_paneer, "idli_sambar": idli_sambar, "medu_vada": medu_vada_plate,

@@ -1,7 +1,7 @@
 """Sauces, and the pieces that go in and beside them. Each morsel is a function that gives a form and its skin."""
 import numpy as np
 from clay import *
-from kit import OIL, mix, rng, tone
+from kit import OIL, mix, polar, rng, tone
 
 
 def sauce(colour, oily=1, coarse=1, flecks=None):
@@ -12,26 +12,34 @@ def sauce(colour, oily=1, coarse=1, flecks=None):
     return Skin(paint, .5 + .5 * oily, ((9, .1 * coarse), (4, .05 * coarse)), line=.5)
 
 
+def syrup(floating):
+    """Golden, with ripples round the places where things float in it."""
+    def paint(p):
+        gap = np.min([length(p[0] - x, p[1] - y) for x, y, _ in floating], 0) + noise(p, 40) * 3
+        return coat("#fdc63c", ("#ffe48a", fade(gap, 90, 58)), ("#fffbe6", fade(np.sin(gap * .42), .6, 1) * fade(gap, 100, 60) * .8))
+    return Skin(paint, 1, ((40, .16),), line=.3)
+
+
 def _sauced(colour, gravy, amount, gloss=.9):
     """A piece's own colour, with gravy clinging to it in patches and from below."""
     seed, colour = rng.uniform(0, 9), tone(colour, rng.uniform(-.05, .08))
 
     def paint(p):
-        clinging = fade(noise(p, 26, seed) - p[2] / 22 + amount * 2 - 1, -.5, .6)
+        clinging = fade(noise(p, 26, seed) - p[2] / 44 + amount * 2 - 1, -.6, .8)
         return coat(colour, (gravy, clinging * .85), (tone(gravy, -.45), fade(noise(p, 4, seed), .95, 1.1) * amount * 1.4))
     return Skin(paint, gloss, ((9, .05),), line=.75)
 
 
 def chick_pea():
-    return egg(14, 13, 12.5).joined(egg(5, 4, 4).shifted(12, 0, 3), 5).lumpy(16, .7), _sauced("#f2b657", "#c4601c", .4)
+    return egg(14, 13, 12.5).joined(egg(5, 4, 4).shifted(12, 0, 3), 5).lumpy(16, .7), _sauced("#f2ac48", "#bc5414", .52)
 
 
 def paneer():
-    return brick(25, 24, 21, 6).lumpy(30, 1.1), _sauced("#fff3d0", "#ee7a1e", .42, .7)
+    return brick(25, 24, 21, 7.5).lumpy(30, 1.1), _sauced("#fff0c4", "#f58a1e", .62, .85)
 
 
 def green_pepper():
-    return brick(27, 18, 5, 4).arched(9), _sauced("#48ad2c", "#a8761a", .12)
+    return brick(27, 18, 5, 4).arched(9), _sauced("#48a824", "#8a7c14", .2)
 
 
 def red_pepper():
@@ -39,7 +47,7 @@ def red_pepper():
 
 
 def onion_petal():
-    return brick(24, 16, 3, 2.5).arched(12), _sauced("#eab0c0", "#e58a38", .35)
+    return brick(24, 16, 3, 2.5).arched(12), _sauced("#eab0b0", "#e58a38", .55)
 
 
 def carrot():
@@ -77,10 +85,22 @@ def dollop(radius, colour, height=.3):
     return egg(radius, radius * .94, radius * height).lumpy(radius * .3, radius * .04), sauce(colour, .5)
 
 
-def dry_chutney(radius):
+def spread(radius, colour):
+    """Wet chutney on a slice of bread, running over its near edge."""
+    form = egg(radius, radius * .96, 9).lumpy(36, 2)
+    for degrees, drop in ((-128, 12), (-96, 20), (-58, 10)):
+        form = form.joined(egg(10, 8, drop).shifted(*polar(radius - 3, degrees), -drop * .7), 14)
+    return form, sauce(colour, .2, .6)._replace(gloss=1)
+
+
+def dry_chutney(radius, height=.55):
     def paint(p):
         return coat("#dc4418", ("#f58a34", fade(noise(p, 4), .1, .9)), ("#9c2410", fade(noise(p, 4), -.2, -1)))
-    return egg(radius, radius * .9, radius * .55).lumpy(22, 2.5).lumpy(6, 1), Skin(paint, .1, ((4, .3),), line=.6)
+    return egg(radius, radius * .9, radius * height).lumpy(22, 2.5).lumpy(6, 1), Skin(paint, .1, ((4, .3),), line=.6)
+
+
+def rose_petal():
+    return egg(24, 19, 3).arched(-8), Skin(lambda p: coat("#ec2c5c", ("#ff9ab4", fade(p[1], 0, -20))), .3, line=.7)
 
 
 def onion_ring(radius):

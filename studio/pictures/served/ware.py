@@ -3,7 +3,7 @@ from typing import NamedTuple
 
 import numpy as np
 from clay import *
-from kit import BANANA_LEAF, CREAM, WOOD, tone
+from kit import BANANA_LEAF, CREAM, WHITE, WOOD, tone, trace
 
 FLOOR = 10  # the height of a platter's floor
 _OVAL = .8
@@ -17,12 +17,17 @@ def _from_axis(p, share=1):
     return length(p[0], p[1] / share)
 
 
-def polished(colour, hammered=0):
+def polished(colour, gleam, hammered=0):
     def paint(p):
         fans = np.cos(2 * _bearing(p) + 1.9) + .45 * np.cos(6 * _bearing(p) + 1)
         rings = np.sin(_from_axis(p, _OVAL) * .9) * .04
-        return coat(colour, (tone(colour, .75), fade(fans, 0, 1.5) * .7 + rings), (tone(colour, -.2), fade(fans, 0, -1.4) * .6))
+        return coat(colour, (gleam, fade(fans, 0, 1.5) * .7 + rings), (tone(colour, -.14), fade(fans, 0, -1.4) * .6))
     return Skin(paint, .9, ((13, hammered),) if hammered else (), metal=1)
+
+
+STEEL_WARE = polished("#d6e0ea", WHITE)
+COPPER_WARE = polished("#ea8238", "#ffbe78", .07)
+BRASS_WARE = polished("#f9c43a", "#fff0a0")
 
 
 def petal_border(p, across, count, width):
@@ -39,29 +44,6 @@ def china_platter(colour):
     return Skin(paint, .8)
 
 
-def china_bowl(colour, radius, height):
-    """Coloured outside and along the lip, cream within."""
-    def paint(p):
-        outside = fade(_from_axis(p) - _wall_at(p[2] / height) * radius, -1, 1)
-        border = petal_border(p, p[2] - height * .68, round(radius / 7), height * .07) * outside
-        return coat(CREAM, (colour, outside * fade(p[2], 12, 14) + fade(p[2], height - 7, height - 5)), (CREAM, border))
-    return Skin(paint, .9)
-
-
-def terracotta(height):
-    def paint(p):
-        level = p[2] - height * .66
-        lines = fade(np.abs(np.abs(level) - height * .13), 1.8, .8)
-        outside = fade(p[2], height * .9, height * .85)
-        return coat("#d9743a", ("#bd5528", fade(noise(p * column(.2, .2, 1), 9), -.3, 1) * .5),
-                    (CREAM, (lines + petal_border(p, level, 26, height * .06)) * outside * _outer(p, height)))
-    return Skin(paint, .3, ((4, .03),))
-
-
-def _outer(p, height):
-    return fade(-p[1], -20, 0)
-
-
 def platter(table, skin):
     """A wide oval plate with a sloping rim."""
     table.lay(turned("M0 6H262C284 6 284 16 300 20L332 27", 4).narrowed(_OVAL), skin)
@@ -75,37 +57,25 @@ def thali(table, skin):
 def board(table):
     def paint(p):
         streaks = noise(p * column(.05, 1, 1), 9) + .6 * noise(p * column(.12, 1, 1), 34, 1)
-        return coat(WOOD, (tone(WOOD, -.3), fade(streaks, -.2, 1.3) * .7), (tone(WOOD, -.35), fade(np.abs(_from_axis(p, .7) - 306), 4, 2) * .7))
-    table.lay(Form(lambda p: trim(_from_axis(p) - 330, np.abs(p[2]) - 18, 9), (330, 330, 18)).narrowed(.7), Skin(paint, .25))
+        return coat(WOOD, (tone(WOOD, -.3), fade(streaks, -.2, 1.3) * .7), (tone(WOOD, -.35), fade(np.abs(_from_axis(p, .74) - 292), 4, 2) * .7))
+    table.lay(Form(lambda p: trim(_from_axis(p) - 316, np.abs(p[2]) - 18, 9), (316, 316, 18)).narrowed(.74), Skin(paint, .25))
 
 
 def leaf_liner(table, radius):
     """A round of banana leaf on the floor of a platter."""
-    def ribs(p):
-        across = p[1] - p[0] * .22 + 30
-        return across, np.sin((p[0] - np.abs(across) * .5) * .62 + noise(p, 60) * 2)
-
     def paint(p):
-        across, veins = ribs(p)
+        across = p[1] - p[0] * .22 + 30
+        veins = np.sin((p[0] - np.abs(across) * .5) * .62 + noise(p, 60) * 2)
         return coat(BANANA_LEAF, ("#8ad348", fade(noise(p, 170), -.6, 1) * .6), ("#2f8f2c", fade(veins, .3, 1) * .4),
                     ("#c4e884", fade(np.abs(across), 6, 3)))
     sheet = Form(lambda p: trim(_from_axis(p) - radius, np.abs(p[2]) - 2, 1), (radius, radius, 2)).narrowed(_OVAL)
     table.lay(sheet, Skin(paint, .45, ((50, .06),)), (0, 0, FLOOR))
 
 
-def paper(table, turn):
-    """A checked napkin."""
-    def paint(p):
-        return coat("#fffaf0", *(("#ee4a3a", fade(np.sin(way * .085), -.08, .08) * .42) for way in p[:2]))
-    table.lay(brick(215, 160, 1.5, 1), Skin(paint, .1, ((60, .1),)), (0, 0, FLOOR + 2), turn=turn)
-
-
-_WALL = np.array([(.0, .4), (.08, .5), (.15, .655), (.3, .8), (.5, .91), (.75, .98), (1, 1)])
-
-
-def _wall_at(level):
-    """The share of its radius that a bowl has at a share of its height."""
-    return np.interp(level, *_WALL.T).astype(np.float32)
+def napkin(half_width, half_depth, colour):
+    def checks(p):
+        return coat("#fffaf0", *((colour, fade(np.sin(way * .085), -.08, .08) * .46) for way in p[:2]))
+    return brick(half_width, half_depth, 1.5, 1), Skin(checks, .1, ((60, .1),))
 
 
 class Bowl(NamedTuple):
@@ -115,10 +85,24 @@ class Bowl(NamedTuple):
     height: float
     floor: float = FLOOR
 
+    def _wall(self):
+        r, h = self.radius, self.height
+        return f"{r * .58} {h * .08}C{r * .9} {h * .08} {r * .98} {h * .45} {r} {h}"
+
+    def painted(self, colour, inside, gloss=.9):
+        """A skin with a border of petals round the outside, and another colour within."""
+        out, up = np.array(trace("M" + self._wall())).T
+
+        def paint(p):
+            outside = fade(_from_axis(p) - np.interp(p[2], up, out).astype(np.float32), -1, 1)
+            level = p[2] / self.height - .6
+            border = petal_border(p, level, round(self.radius / 7), .075) + fade(np.abs(np.abs(level) - .15), .02, .01)
+            return coat(inside, (colour, outside + fade(p[2], self.height - 7, self.height - 5)), (CREAM, border * outside))
+        return Skin(paint, gloss)
+
     def lay(self, table, skin):
         r, h = self.radius, self.height
-        wall = turned(f"M0 {h * .08}H{r * .42}C{r * .8} {h * .08} {r} {h * .5} {r} {h}", 4)
-        form = wall.joined(hoop(r + 2, 4.5 + r * .012).shifted(0, 0, h), 3).joined(hoop(r * .52, 5).shifted(0, 0, 4), 5)
+        form = turned(f"M0 {h * .08}L" + self._wall(), 4).joined(hoop(r + 2, 4.5 + r * .012).shifted(0, 0, h), 3).joined(hoop(r * .7, 5).shifted(0, 0, 4), 5)
         table.lay(form, skin, (self.x, self.y, self.floor))
 
     def fill(self, table, skin, heap=6, lumps=2, below_rim=12):
