@@ -1,8 +1,12 @@
 #pragma once
 
-#include "engine/scene/Node.h"
+#include "engine/effects/ParticleSystem.h"
 
 namespace tiffin {
+
+/// Starts an effect at the size of the pictures round it: in a picture it inherits that size, and directly
+/// on a screen it is given it.
+ParticleSystem& addBurst(Node& parent, std::string_view plist, Vec2 point, int z = 0);
 
 enum class Burst {
     withPraise,  ///< stars above everything else, a chime and a praise line

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "engine/Engine.h"
-#include "engine/effects/ParticleSystem.h"
 #include "game/frame/AdmobHelper.h"
+#include "game/frame/Bursts.h"
 #include "game/frame/Configuration.h"
 #include "game/frame/Layout.h"
 #include "game/frame/Motions.h"
@@ -74,7 +74,7 @@ void SettingPanel::ViewDone() {
     nextButton.show();
     nextButton.setEnabled(true);
     audio().play("particle.mp3");
-    add<ParticleSystem>(0, "starSuccess.plist", nextButton.position());
+    addBurst(*this, "starSuccess.plist", nextButton.position());
 
     auto& confetti = add<ParticleSystem>(50, "successHotDogs.plist", scaled(512, 60));
     confetti.setScale({scaleX, scaleY});

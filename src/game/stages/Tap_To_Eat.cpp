@@ -1,7 +1,6 @@
 #include "game/stages/Tap_To_Eat.h"
 
 #include "engine/Engine.h"
-#include "engine/effects/ParticleSystem.h"
 #include "game/frame/AdmobHelper.h"
 #include "game/frame/Bursts.h"
 #include "game/frame/Configuration.h"
@@ -113,7 +112,7 @@ void Tap_To_Eat::checkSchedule() {
 void Tap_To_Eat::onTouchBegan(Vec2 point) {
     if (!plateSprite->boxContains(point)) return;
     audio().play("eat_sound_effect.mp3");
-    add<ParticleSystem>(14, "biting.plist", point);
+    addBurst(*this, "biting.plist", point, 14);
     biteMask->setPosition(point);
     eatSurface->capture({biteMask}, ColourMask::alphaOnly);
     if (++biteCount == kBitesForCamera && !cameraButton->isVisible()) revealCamera();
