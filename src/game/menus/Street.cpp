@@ -37,6 +37,8 @@ void addPieces(Node& street, Button& stall, const std::vector<Piece>& pieces) {
         Node* carrier = place == Place::onStall ? &stall : place == Place::onProp ? prop : nullptr;
         Sprite& sprite = carrier ? carrier->add<Sprite>(stall.z(), picture, position)
                                  : addStretched(street, picture, position, stall.z());
+        // They breathe at their own shape; stretched to the screen, their first breath would squeeze them.
+        if (idle == Idle::groundBreathe) sprite.setScale(minscale);
         sprite.setAnchor(kFoot);
         sprite.run(sequence(delay(idleStart), idleMotion(idle)));
         if (place == Place::prop) prop = &sprite;

@@ -41,6 +41,23 @@ TEST_F(Selection, OnlyTheFirstVisitSweepsDownTheStreet) {
     EXPECT_FALSE(findShown("blck.png"));
 }
 
+TEST_F(Selection, TheThingsOnTheGroundKeepTheirShapeAndBreatheWithoutASqueeze) {
+    std::vector<Node*> ground;
+    for (const char* picture : {"BG_selection_item1.png", "BG_selection_item3.png", "BG_selection_item4.png",
+                                "BG_selection_item5.png", "BG_selection_item6.png"}) {
+        std::ranges::copy(findAll(picture), std::back_inserter(ground));
+    }
+    ASSERT_EQ(ground.size(), 12u);
+    for (int quarter = 0; quarter < 40; ++quarter) {
+        for (const Node* piece : ground) {
+            ASSERT_FLOAT_EQ(piece->scale().x, minscale) << "at " << now() << " s";
+            ASSERT_GE(piece->scale().y, minscale);
+            ASSERT_LE(piece->scale().y, 1.051f * minscale);
+        }
+        wait(0.25);
+    }
+}
+
 TEST_F(Selection, EveryStallCanBeReachedAndItsTapShutsOutAllElse) {
     wait(3);
     for (int dish = 1; dish <= kDishCount; ++dish) {
