@@ -18,6 +18,8 @@ struct TapToEat : CookingTest {
 
 TEST_F(TapToEat, TheBannerDropsAndAfterSevenBitesTheCameraComesOnce) {
     open(Dish::idliSambar, 6);
+    EXPECT_EQ(events.count("host", "loadAdmob") + events.count("host", "loadChartboost"), 0);
+    EXPECT_TRUE(findShown("blck.png")) << "the banner strip";
     EXPECT_NEAR(secondsUntilHeard("tap to eat.mp3"), 0.5, kSlack);
     back();
     tap(middleOf(plate()));
