@@ -34,6 +34,18 @@ TEST_F(Grinding, GrindsForFiveAndAHalfSecondsAndWaitsForTheSecondTapUntilThen) {
     EXPECT_FALSE(takes(button)) << "once it is done";
 }
 
+TEST_F(Grinding, TheBackKeyAsksWhetherToLeaveAndClosingTheQuestionGoesOn) {
+    open(Dish::idliSambar, 1);
+    cookUntilHeard("add samolina.mp3");
+    back();
+    ASSERT_TRUE(findShown("BT_close.png"));
+    tap(shown("BT_close.png"));
+    wait(0.3);
+    EXPECT_FALSE(findShown("BT_close.png"));
+    EXPECT_TRUE(cook());
+    EXPECT_EQ(events.count("done"), 1);
+}
+
 TEST_F(Grinding, TheJugAndTheShakerCloseAgainWhenLetGoAwayFromTheJar) {
     for (const auto& [dish, line, closed, open] :
          {std::tuple{Dish::meduVada, "add water.mp3", "water1.png", "water2.png"},
