@@ -83,6 +83,6 @@ RECIPES = {
     "mv2_bowl_ani3N.png": pan_layer(lambda: group(mixing(1), scale=.94), seed="batter"),
     "mv3_vada1.png": picture(132, 132, lump),
     "mv3_vada2_1.png": vada(132),
-    "mv4_vada1.png": vada(114),
-    "mv4_vada_fry.png": vada(114, fried=True),
+    "mv4_vada1.png": vada(100),
+    "mv4_vada_fry.png": vada(100, fried=True),
 }
