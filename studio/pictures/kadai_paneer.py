@@ -8,7 +8,7 @@ big_pepper = green_pepper(size=1.25)
 fried_paneer = paneer(cooked=1, size=1.2)
 
 
-@ingredient(14, "#fbe4f2", "#fbdfae")
+@ingredient(14, "#fbe4f2", "#f2bd62")
 def onion_petal(piece):
     """Cut large for the kadai, it keeps its purple edge as it fries."""
     skin = piece.paint("#b23f8c", "#a8406a")
@@ -27,7 +27,9 @@ def in_oil(pieces, juice, cooked):
 
 
 def onion_and_pepper(cooked):
-    return in_oil(tossed(onion_petal(cooked=cooked), 36, evenness=9) + tossed(big_pepper(cooked=cooked * .7), 26, evenness=9), "#ffb21e", cooked * .7)
+    """The onion goes golden and the pepper dull and blistered, so each stir picture is further along."""
+    pepper = big_pepper(cooked=cooked * .9, sauce="#86701c", soak=.3 * cooked)
+    return in_oil(tossed(onion_petal(cooked=cooked), 36, evenness=9) + tossed(pepper, 26, evenness=9), "#ffb21e", cooked * .7)
 
 
 def masala(cooked):
