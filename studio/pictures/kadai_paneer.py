@@ -70,10 +70,10 @@ def simmering(cooked):
 
 def finished(mixed):
     """The cream marbles the gravy and is gone; the paneer takes its colour, and is garnished at the last."""
-    colour = mix(SIMMERED, "#e25416", mixed)
+    colour = mix(SIMMERED, "#ea6a2c", mixed)
     marbling = group(drizzle(mix(MILK, "#f8a860", mixed), 124, 13 + 12 * mixed, 2.6), filter=blur(.4 + 4 * mixed), opacity=1 - mixed ** 2)
     drawing = (gravy(colour, PAN_RADIUS + 1) + marbling + vegetables_in(colour, .12)
-               + coated(tossed(fried_paneer(cooked=.75, sauce=SAFFRON, soak=.14 * mixed), 15, 116, 40), colour, 1.6 + 1.6 * mixed))
+               + coated(tossed(fried_paneer(cooked=.75, sauce=SAFFRON, soak=.24 * mixed), 15, 116, 40), colour, 1.6 + 1.6 * mixed))
     if mixed < 1:
         return drawing
     return (drawing + scatter(fenugreek_leaf(size=.7, cooked=1), 22, 116) + drizzle(MILK, 40, 7, 1.8) + scatter(ginger(size=.9), 5, 84, hole=40)
