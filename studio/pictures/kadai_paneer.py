@@ -8,7 +8,7 @@ big_pepper = green_pepper(size=1.25)
 fried_paneer = paneer(cooked=1, size=1.2)
 
 
-@ingredient(14, "#fbe4f2", "#fbdfae")
+@ingredient(14, "#fbe4f2", "#f2bd62")
 def onion_petal(piece):
     """Cut large for the kadai, it keeps its purple edge as it fries."""
     skin = piece.paint("#b23f8c", "#a8406a")
@@ -27,7 +27,9 @@ def in_oil(pieces, juice, cooked):
 
 
 def onion_and_pepper(cooked):
-    return in_oil(tossed(onion_petal(cooked=cooked), 36, evenness=9) + tossed(big_pepper(cooked=cooked * .7), 26, evenness=9), "#ffb21e", cooked * .7)
+    """The onion goes golden and the pepper dull and blistered, so each stir picture is further along."""
+    pepper = big_pepper(cooked=cooked * .9, sauce="#86701c", soak=.3 * cooked)
+    return in_oil(tossed(onion_petal(cooked=cooked), 36, evenness=9) + tossed(pepper, 26, evenness=9), "#ffb21e", cooked * .7)
 
 
 def masala(cooked):
@@ -68,10 +70,10 @@ def simmering(cooked):
 
 def finished(mixed):
     """The cream marbles the gravy and is gone; the paneer takes its colour, and is garnished at the last."""
-    colour = mix(SIMMERED, "#e25416", mixed)
+    colour = mix(SIMMERED, "#ea6a2c", mixed)
     marbling = group(drizzle(mix(MILK, "#f8a860", mixed), 124, 13 + 12 * mixed, 2.6), filter=blur(.4 + 4 * mixed), opacity=1 - mixed ** 2)
     drawing = (gravy(colour, PAN_RADIUS + 1) + marbling + vegetables_in(colour, .12)
-               + coated(tossed(fried_paneer(cooked=.75, sauce=SAFFRON, soak=.14 * mixed), 15, 116, 40), colour, 1.6 + 1.6 * mixed))
+               + coated(tossed(fried_paneer(cooked=.75, sauce=SAFFRON, soak=.24 * mixed), 15, 116, 40), colour, 1.6 + 1.6 * mixed))
     if mixed < 1:
         return drawing
     return (drawing + scatter(fenugreek_leaf(size=.7, cooked=1), 22, 116) + drizzle(MILK, 40, 7, 1.8) + scatter(ginger(size=.9), 5, 84, hole=40)

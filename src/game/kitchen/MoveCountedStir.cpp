@@ -10,7 +10,11 @@ constexpr const char* kStirringSpatula = "spatula_1_1.png";
 class Stirring final : public Node {
 public:
     Stirring(BowlStepScreen& screen, MoveCountedStir stir, const Item& item)
-        : screen(screen), stir(std::move(stir)), spatula(*item.sprite), home(item.home) {}
+        : screen(screen),
+          stir(std::move(stir)),
+          spatula(*item.sprite),
+          home(item.home),
+          restingPlace(pulsing().position()) {}
 
     void offer() {
         Carry{.thing = &spatula,
@@ -66,13 +70,20 @@ private:
         using enum MoveCountedStir::OnRelease;
         audio().stop(loopSoundId);
         if (stir.onRelease != changeNothing) spatula.setPicture(kRestingSpatula);
-        if (stir.onRelease == rest) EffectSpoonStop(pulsing(), stir.simmers);
+        if (stir.onRelease == rest) stopPulsing();
+    }
+
+    /// A simmer restarts from wherever its layer was caught, so the layer is put back first; otherwise
+    /// every pause would nudge the food further from the middle of the pan.
+    void stopPulsing() {
+        pulsing().setPosition(restingPlace);
+        EffectSpoonStop(pulsing(), stir.simmers);
     }
 
     void end() {
         if (stir.endsUpright) stir.mixture.layer->setRotation(0);
         audio().stop(loopSoundId);
-        EffectSpoonStop(pulsing(), stir.simmers);
+        stopPulsing();
         spatula.setPicture(kRestingSpatula);
         screen.letGo();
         screen.TouchOff(3);
@@ -85,6 +96,7 @@ private:
     const MoveCountedStir stir;
     Sprite& spatula;
     const Vec2 home;
+    const Vec2 restingPlace;
     int stirCount = 0;
     SoundId loopSoundId = SoundId::none;
 };

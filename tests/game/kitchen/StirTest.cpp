@@ -70,6 +70,20 @@ TEST_F(Stirs, CountedInMovesArePausedByLiftingTheFinger) {
     EXPECT_EQ(movesUntil("cb3_pan_ani2.png"), 20);
 }
 
+TEST_F(Stirs, CountedInMovesLeaveTheFoodInTheMiddleOfThePanHoweverOftenTheyArePaused) {
+    open(Dish::chholeBhature, 3);
+    takeSpatulaAt("fry it.mp3");
+    rub(kInThePan, 5);
+    for (int pause = 0; pause < 12; ++pause) {
+        up();
+        wait(1.6 + 0.05 * pause);  // caught at another point of its simmer each time
+        ASSERT_TRUE(takes("spatula_1.png"));
+        rub(kInThePan, 1);
+    }
+    const Node& food = shown("cb3_pan_ani1.png");
+    EXPECT_LT((food.position() - shown("handle_pan.png").centre()).length(), 3);
+}
+
 TEST_F(Stirs, CountedInTicksTakeSevenSecondsOfMoving) {
     open(Dish::kadaiPaneer, 2);
     takeSpatulaAt("mix it well.mp3");
