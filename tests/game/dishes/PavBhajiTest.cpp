@@ -9,6 +9,13 @@ TEST(PavBhajiScreens, AskForEachThingInOrder) {
         {{1, false, {"add water.mp3", "add chopped potato.mp3", "add peas.mp3", "cook it for sometimes.mp3"}},
          {2, false, {"strain water from bowl.mp3", "wash vegetables.mp3"}},
          {3, true, {"mash it well.mp3"}},
+         {4,
+          true,
+          {"add butter.mp3", "add chopped onion.mp3", "add chopped tomato.mp3", "add chopped pepper.mp3",
+           "mix it well.mp3", "add chilli powder.mp3", "add salt.mp3", "add pav bhaji masala.mp3",
+           "add dry fenugreek leaves.mp3", "add ginger garlic paste.mp3", "mix it well.mp3",
+           "add mashed potatoes_ peas.mp3", "add chopped coriander.mp3", "add lemon juice.mp3",
+           "add water.mp3", "mix it well.mp3", "cook it for sometimes.mp3"}},
          {.screen = 5, .interstitial = true, .lines = {"cut pav.mp3"}, .banner = false},
          {6, true, {"add butter.mp3", "add chilli powder.mp3"}}});
 }

@@ -90,5 +90,23 @@ TEST(VadaPavAssembly, TheVadaWobblesAboutItsOwnSizeInThePanOnATallScreen) {
     EXPECT_EQ(vada.scale(), (Vec2{1, 1}));
 }
 
+TEST(VadaPavSlicing, TheBunIsCutCloserToTheKnifeThanThePav) {
+    for (const auto& [dish, screen, cutsTwoUnitsAway] :
+         {std::tuple{Dish::pavBhaji, 5, true}, {Dish::vadaPav, 7, false}}) {
+        Game game;
+        game.open(dish, screen);
+        SCOPED_TRACE(game.screenName());
+        game.wait(4.2);
+        const Vec2 knife = game.shown("knife.png").position();
+        game.down(knife + Vec2{2, 100});
+        game.move(knife + Vec2{2, 90});
+        EXPECT_EQ(game.findShown("pb5_pav_top1.png") != nullptr, cutsTwoUnitsAway);
+        game.move(knife + Vec2{0.5f, 90});
+        EXPECT_TRUE(game.findShown("pb5_pav_top1.png"));
+        game.wait(2);
+        EXPECT_EQ(game.events.count("done"), 1);
+    }
+}
+
 }  // namespace
 }  // namespace tiffin
