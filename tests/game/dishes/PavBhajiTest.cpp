@@ -51,5 +51,26 @@ TEST_F(PavBhaji, TheMasherMashesOnceAndIsDoneWithAsItLeaves) {
     EXPECT_TRUE(findShown("pb3_bowl_potato_ani3.png"));
 }
 
+TEST_F(PavBhaji, TheHalvesToastOneAfterTheOtherBeforeTheStoveCanBeTurnedOff) {
+    open(Dish::pavBhaji, 6);
+    const Node& pan = *findAll("handle_pan.png").front();
+    cookUntil([&] {
+        return std::ranges::any_of(findAll("pb6_pav1.png"), [&](const Node* half) {
+            return half->parent() == &pan && canBeSeen(*half);
+        });
+    });
+    engine().input().releaseTouch();
+
+    EXPECT_NEAR(secondsUntilShown("pb6_pav1_1.png"), 0.8, kSlack);
+    EXPECT_NEAR(secondsUntilShown("pb6_pav2_1.png"), 0.5, kSlack);
+    wait(0.8);
+    EXPECT_FALSE(takes("stove_3.png")) << "while the second half is still in the air";
+    up();
+    wait(0.2);
+    ASSERT_TRUE(takes("stove_3.png"));
+    EXPECT_NEAR(secondsUntil([this] { return events.count("done") == 1; }), 0.1, kSlack);
+    EXPECT_EQ(countShown("pb6_pav1_1.png") + countShown("pb6_pav2_1.png"), 2);
+}
+
 }  // namespace
 }  // namespace tiffin
