@@ -77,6 +77,15 @@ TEST_F(VadaPav, TheBatteredBallWaitsInTheBatterAfterAMissAndLandsAtTheNextPlaceI
     wait(1.5);
     EXPECT_FALSE(canBeSeen(ball));
     EXPECT_EQ(countShown("vp5_vada1_1.png"), 2) << "on the plate";
+
+    const Node& pan = shown("handle_pan.png");
+    std::vector<Vec2> frying;
+    for (const Node* vada : findAll("vp5_vada_batter.png")) {
+        if (vada->parent() == &pan && vada->scale().x == 1) frying.push_back(vada->position());
+    }
+    ASSERT_EQ(frying.size(), 1);
+    EXPECT_NEAR(frying[0].x, 163, 2);
+    EXPECT_NEAR(frying[0].y, 224, 2);
 }
 
 TEST(VadaPavAssembly, TheVadaWobblesAboutItsOwnSizeInThePanOnATallScreen) {
