@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Stage.h"
 #include "engine/services/Host.h"
+#include "engine/services/ImageCodec.h"
 #include "engine/services/System.h"
 #include "engine/storage/Assets.h"
 #include "engine/storage/Settings.h"

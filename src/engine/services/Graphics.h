@@ -3,7 +3,7 @@
 #include <span>
 
 #include "engine/core/Geometry.h"
-#include "engine/services/ImageCodec.h"
+#include "engine/core/Image.h"
 
 namespace tiffin {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/services/ImageCodec.h"
+#include "engine/core/Image.h"
 
 namespace tiffin {
 

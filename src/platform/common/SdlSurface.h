@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "engine/services/ImageCodec.h"
+#include "engine/core/Image.h"
 
 namespace tiffin {
 

@@ -5,7 +5,7 @@
 
 #include "engine/Application.h"
 #include "engine/core/Geometry.h"
-#include "engine/services/ImageCodec.h"
+#include "engine/core/Image.h"
 
 struct SDL_Window;
 
