@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "platform/common/CommandLine.h"
 #include "support/Game.h"
 
 namespace tiffin {
@@ -59,13 +60,15 @@ int draw(Dish dish, int screen, const std::filesystem::path& folder, PixelSize s
 }  // namespace tiffin
 
 int main(int argc, char** argv) try {
-    tiffin::PixelSize size{1024, 768};
-    if (argc < 4 || argc > 5 ||
-        (argc == 5 && std::sscanf(argv[4], "%dx%d", &size.width, &size.height) != 2)) {
+    if (argc < 4 || argc > 5) {
         std::cerr << tiffin::kUsage;
         return 2;
     }
+    const tiffin::PixelSize size = argc == 5 ? tiffin::parseSize(argv[4]) : tiffin::PixelSize{1024, 768};
     return tiffin::draw(tiffin::Dish{std::atoi(argv[1])}, std::atoi(argv[2]), argv[3], size);
+} catch (const tiffin::UsageError& error) {
+    std::cerr << "storyboard: " << error.what() << '\n' << tiffin::kUsage;
+    return 2;
 } catch (const std::exception& error) {
     std::cerr << "storyboard: " << error.what() << '\n';
     return 1;
