@@ -22,15 +22,19 @@ ScrollView::ScrollView(Size view, float contentWidth)
     setSize(view);
 }
 
+Vec2 ScrollView::contentPosition(float offset) const {
+    return {-std::clamp(offset, 0.f, maxOffset_), 0};
+}
+
 void ScrollView::setOffset(float offset) {
-    content_.setPosition({-std::clamp(offset, 0.f, maxOffset_), 0});
+    content_.setPosition(contentPosition(offset));
 }
 
 void ScrollView::scrollTo(float offset, float seconds) {
     content_.stopAllActions();
     speed_ = 0;
     if (seconds <= 0) return setOffset(offset);
-    content_.run(moveTo(seconds, {-std::clamp(offset, 0.f, maxOffset_), 0}));
+    content_.run(moveTo(seconds, contentPosition(offset)));
 }
 
 void ScrollView::onPress(Vec2 point) {

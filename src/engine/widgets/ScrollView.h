@@ -36,6 +36,8 @@ private:
         bool scrolling = false;
     };
 
+    /// Where the content stands at that offset, kept within the ends.
+    Vec2 contentPosition(float offset) const;
     void setOffset(float offset);
 
     Node& content_;
