@@ -60,11 +60,18 @@ TEST(Program, PlaysOnWithNoSoundAndCorruptSettings) {
                 MatchesRegex("tiffin-time: no audio device[^\n]*\ntiffin-time: .* is corrupt.*"));
 }
 
-TEST(Program, OnceInstalledItFindsItsAssetsAndKeepsQuiet) {
-    const Outcome outcome = playBriefly("'" TIFFIN_CMAKE R"(' --install "$BUILD" --prefix usr || exit
-                                        usr/bin/tiffin-time --size 320x240)",
-                                        ".local/share/tiffin-time/settings.json");
+TEST(Program, InstallsItsAssetsIconAndDesktopEntryAndRunsFromThere) {
+    const Outcome outcome =
+        playBriefly("'" TIFFIN_CMAKE R"(' --install "$BUILD" --prefix usr >/dev/null || exit
+        for file in bin/tiffin-time share/tiffin-time/assets/menus/splash_bg.png \
+                    share/applications/tiffin-time.desktop share/icons/hicolor/256x256/apps/tiffin-time.png; do
+            test -s usr/$file || echo "no $file"
+        done
+        desktop-file-validate usr/share/applications/tiffin-time.desktop || exit
+        usr/bin/tiffin-time --size 320x240)",
+                    ".local/share/tiffin-time/settings.json");
     EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.out, "");
     EXPECT_EQ(outcome.errors, "");
 }
 

@@ -135,10 +135,10 @@ struct RealMouse : testing::Test {
     }
 
     /// Starts the game and waits for its window.
-    void launch() {
-        game = std::make_unique<Spawned>(std::vector<std::string>{TIFFIN_BUILD_FOLDER "/tiffin-time",
-                                                                  "--size", "1024x768", "--data-dir", data},
-                                         home.path() / "out", home.path() / "errors");
+    void launch(const std::string& program = TIFFIN_BUILD_FOLDER "/tiffin-time") {
+        game = std::make_unique<Spawned>(
+            std::vector<std::string>{program, "--size", "1024x768", "--data-dir", data}, home.path() / "out",
+            home.path() / "errors");
         const auto deadline = Clock::now() + kPatience;
         while (!(window = x->findWindow("Tiffin Time")) && !game->status() && Clock::now() < deadline)
             std::this_thread::sleep_for(100ms);
@@ -283,6 +283,17 @@ TEST_F(RealMouse, CooksPoursGoesBackAndQuits) {
     EXPECT_EQ(game->waitForExit(kPatience), 0);
     EXPECT_THAT(errors(), testing::Not(testing::HasSubstr("tiffin-time:"))) << "no problem was reported";
     EXPECT_THAT(savedSettings(), testing::HasSubstr(R"("isSound": false)")) << "saved on the way out";
+}
+
+TEST_F(RealMouse, TheInstalledGameDrawsItsStartScreenAndEndsWhenAsked) {
+    const std::string prefix = home.path() / "usr";
+    const std::string install = "'" TIFFIN_CMAKE "' --install '" TIFFIN_BUILD_FOLDER "' --prefix " + prefix;
+    ASSERT_EQ(std::system((install + " >/dev/null").c_str()), 0);
+    ASSERT_NO_FATAL_FAILURE(launch(prefix + "/bin/tiffin-time"));
+    ASSERT_TRUE(waitFor(kStartScreen));
+    kill(game->pid(), SIGTERM);
+    EXPECT_EQ(game->waitForExit(kPatience), 0);
+    EXPECT_THAT(errors(), testing::Not(testing::HasSubstr("tiffin-time:")));
 }
 
 }  // namespace
