@@ -13,6 +13,7 @@
 #include "ScopedVariable.h"
 #include "Spawned.h"
 #include "engine/storage/Files.h"
+#include "platform/common/SdlImageCodec.h"
 #include "support/TemporaryFolder.h"
 
 // Xlib makes macros of words such as None and Bool, so it comes last.
@@ -40,7 +41,11 @@ struct Look {
     const char* what;
     Spot spot;
     int red, green, blue;
+    /// How long it must be seen without a break, for what may just be passing by.
+    std::chrono::milliseconds steadyFor{0};
 };
+
+// Colours as the screens draw them. When a picture changes, take them again from a shot by build/replay.
 
 // The start screen.
 constexpr Spot kPlay{497, 424};
@@ -54,6 +59,8 @@ constexpr Look kQuitAlert{"the quit alert", {339, 263}, 255, 236, 194};
 // The street.
 constexpr Spot kChholeBhatureStall{300, 300};
 constexpr Look kStreet{"the street's Home button", {42, 68}, 49, 150, 239};
+// On the first visit the street sweeps by; a click lands on the stall only once it is back.
+constexpr Look kStallInPlace{"the chhole bhature stall's sign", {209, 184}, 221, 109, 105, 1s};
 
 // The first screen of chhole bhature.
 constexpr Spot kKnob{230, 583};
@@ -157,26 +164,47 @@ struct RealMouse : testing::Test {
                 static_cast<int>(std::round((attributes.height - 768 * scale) / 2 + spot.y * scale))};
     }
 
-    /// The mean colour of the nine pixels round a point of the window.
-    std::array<int, 3> colourAt(Spot point) {
+    /// What the window shows in a rectangle, from its top left; nothing if it cannot be read.
+    Image capture(int left, int top, int width, int height) {
         const auto destroy = [](XImage* image) { XDestroyImage(image); };
         const std::unique_ptr<XImage, decltype(destroy)> image(
-            XGetImage(x->handle(), window, point.x - 1, point.y - 1, 3, 3, AllPlanes, ZPixmap), destroy);
-        std::array<int, 3> sum{};
-        if (!image) return sum;
+            XGetImage(x->handle(), window, left, top, width, height, AllPlanes, ZPixmap), destroy);
+        if (!image) return {};
         const auto channel = [](unsigned long pixel, unsigned long mask) {
-            return static_cast<int>((pixel & mask) / (mask & -mask));
+            return static_cast<std::uint8_t>((pixel & mask) / (mask & -mask));
         };
-        for (int y = 0; y < 3; ++y) {
-            for (int x = 0; x < 3; ++x) {
+        Image captured{{width, height}, {}};
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
                 const unsigned long pixel = XGetPixel(image.get(), x, y);
-                sum[0] += channel(pixel, image->red_mask);
-                sum[1] += channel(pixel, image->green_mask);
-                sum[2] += channel(pixel, image->blue_mask);
+                captured.pixels.push_back({channel(pixel, image->red_mask), channel(pixel, image->green_mask),
+                                           channel(pixel, image->blue_mask)});
             }
+        }
+        return captured;
+    }
+
+    /// The mean colour of the nine pixels round a point of the window.
+    std::array<int, 3> colourAt(Spot point) {
+        std::array<int, 3> sum{};
+        for (const Colour colour : capture(point.x - 1, point.y - 1, 3, 3).pixels) {
+            sum[0] += colour.r;
+            sum[1] += colour.g;
+            sum[2] += colour.b;
         }
         for (int& value : sum) value /= 9;
         return sum;
+    }
+
+    /// Keeps a picture of the whole window where it outlives the test, and says where.
+    std::string keepPicture() {
+        XWindowAttributes attributes{};
+        XGetWindowAttributes(x->handle(), window, &attributes);
+        const std::filesystem::path file =
+            std::filesystem::path(TIFFIN_BUILD_FOLDER) / "Testing" /
+            (testing::UnitTest::GetInstance()->current_test_info()->name() + std::string(".png"));
+        const auto png = SdlImageCodec().encodePng(capture(0, 0, attributes.width, attributes.height));
+        return png && writeFileWhole(file, *png) ? "; the window is in " + file.string() : "";
     }
 
     bool shows(const Look& look) {
@@ -186,19 +214,27 @@ struct RealMouse : testing::Test {
                std::abs(blue - look.blue) < kLeeway;
     }
 
-    testing::AssertionResult waitFor(const Look& look, Clock::duration patience = kPatience) {
+    /// Whether the look is seen, for long enough, before `patience` runs out or the game ends.
+    bool appears(const Look& look, Clock::duration patience) {
         const auto deadline = Clock::now() + patience;
-        while (!shows(look)) {
-            if (game->status()) return testing::AssertionFailure() << "the game ended early:\n" << errors();
-            if (Clock::now() > deadline) {
-                const auto [red, green, blue] = colourAt(inWindow(look.spot));
-                return testing::AssertionFailure()
-                       << "no " << look.what << ": at " << look.spot.x << ", " << look.spot.y
-                       << " the window shows " << red << ' ' << green << ' ' << blue;
+        for (auto unseen = Clock::now(); Clock::now() < deadline && !game->status();
+             std::this_thread::sleep_for(50ms)) {
+            if (!shows(look)) {
+                unseen = Clock::now();
+            } else if (Clock::now() - unseen >= look.steadyFor) {
+                return true;
             }
-            std::this_thread::sleep_for(50ms);
         }
-        return testing::AssertionSuccess();
+        return false;
+    }
+
+    testing::AssertionResult waitFor(const Look& look) {
+        if (appears(look, kPatience)) return testing::AssertionSuccess();
+        if (game->status()) return testing::AssertionFailure() << "the game ended early:\n" << errors();
+        const auto [red, green, blue] = colourAt(inWindow(look.spot));
+        return testing::AssertionFailure()
+               << "no " << look.what << ": at " << look.spot.x << ", " << look.spot.y << " the window shows "
+               << red << ' ' << green << ' ' << blue << keepPicture();
     }
 
     /// Runs xdotool with these commands, after which the mouse is over the window.
@@ -219,7 +255,7 @@ struct RealMouse : testing::Test {
         const auto deadline = Clock::now() + kPatience;
         do {
             act();
-            if (waitFor(after, kRetryAfter)) return testing::AssertionSuccess();
+            if (appears(after, kRetryAfter)) return testing::AssertionSuccess();
         } while (shows(before) && Clock::now() < deadline && !game->status());
         return waitFor(after);
     }
@@ -258,7 +294,7 @@ TEST_F(RealMouse, CooksPoursGoesBackAndQuits) {
     ASSERT_TRUE(step(kStartScreen, click(kPlay), kStreet));
     EXPECT_THAT(savedSettings(), testing::HasSubstr(R"("FisttimeScroll": true)"));
 
-    ASSERT_TRUE(step(kStreet, click(kChholeBhatureStall), kEmptyPan));
+    ASSERT_TRUE(step(kStallInPlace, click(kChholeBhatureStall), kEmptyPan));
     ASSERT_TRUE(step(kEmptyPan, click(kKnob), kStoveLit));
     ASSERT_TRUE(step(kJugInPlace, drag(kJug, kPan), kWaterInPan));
 
