@@ -8,10 +8,10 @@ namespace {
 using testing::HasSubstr;
 using testing::MatchesRegex;
 
-/// Starts the program off screen, lets it get as far as its first settings, and asks it to end.
-Outcome playBriefly(const std::string& command, const std::string& settingsFile) {
+/// Starts the program off screen, waits until the shell test `reached` passes, and asks it to end.
+Outcome playBriefly(const std::string& command, const std::string& reached) {
     return runScript("export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy\n" + command +
-                     " &\nwhile kill -0 $! && [ ! -e " + settingsFile + " ]; do sleep 0.05; done\n" +
+                     " &\nwhile kill -0 $! && ! " + reached + "; do sleep 0.05; done\n" +
                      "kill $! && wait $!");
 }
 
@@ -54,17 +54,32 @@ TEST(Program, WithoutADisplayOrAssetsItSaysSoAndFails) {
 TEST(Program, PlaysOnWithNoSoundAndCorruptSettings) {
     const Outcome outcome = playBriefly(
         R"(mkdir data; echo '{' >data/settings.json; SDL_AUDIODRIVER=none "$BUILD/tiffin-time" --data-dir data)",
-        "data/settings.json.corrupt");
+        "[ -e data/settings.json.corrupt ]");
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
     EXPECT_THAT(outcome.errors,
                 MatchesRegex("tiffin-time: no audio device[^\n]*\ntiffin-time: .* is corrupt.*"));
 }
 
-TEST(Program, OnceInstalledItFindsItsAssetsAndKeepsQuiet) {
-    const Outcome outcome = playBriefly("'" TIFFIN_CMAKE R"(' --install "$BUILD" --prefix usr || exit
-                                        usr/bin/tiffin-time --size 320x240)",
-                                        ".local/share/tiffin-time/settings.json");
+TEST(Program, PlaysOnWhenItCannotSave) {
+    const Outcome outcome =
+        playBriefly(R"(touch file; "$BUILD/tiffin-time" --data-dir file/data)", "grep -q settings errors");
     EXPECT_EQ(outcome.status, 0);
+    EXPECT_THAT(outcome.errors,
+                MatchesRegex("tiffin-time: cannot save the settings to /.*/file/data/settings.json\n"));
+}
+
+TEST(Program, InstallsItsAssetsIconAndDesktopEntryAndRunsFromThere) {
+    const Outcome outcome =
+        playBriefly("'" TIFFIN_CMAKE R"(' --install "$BUILD" --prefix usr >/dev/null || exit
+        for file in bin/tiffin-time share/tiffin-time/assets/menus/splash_bg.png \
+                    share/applications/tiffin-time.desktop share/icons/hicolor/256x256/apps/tiffin-time.png; do
+            test -s usr/$file || echo "no $file"
+        done
+        desktop-file-validate usr/share/applications/tiffin-time.desktop || exit
+        usr/bin/tiffin-time --size 320x240)",
+                    "[ -e .local/share/tiffin-time/settings.json ]");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.out, "");
     EXPECT_EQ(outcome.errors, "");
 }
 

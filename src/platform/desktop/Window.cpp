@@ -13,6 +13,11 @@
 extern "C" int dlclose(void*) {
     return 0;
 }
+
+// SDL never closes its connection to the session bus, which it opens on X11.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
 #endif
 
 namespace tiffin {
