@@ -38,7 +38,7 @@ def coconut_chutney(table, bowl):
 def chhole_bhature(table):
     thali(table, STEEL_WARE)
     bowl = Bowl(166, -22, 132, 96)
-    bowl.lay(table, COPPER_WARE)
+    bowl.lay(table, bowl.lined(COPPER_WARE, TIN_LINING))
     table.serve(*bhatura(), (-62, 122, 94), tip=27, lean=8, turn=15)
     table.serve(*bhatura(), (-142, -58, 84), tip=12, lean=-8, turn=-20)
     bowl.fill(table, sauce("#b84a12"), 26, 3)
@@ -94,7 +94,8 @@ def medu_vada_plate(table):
     leaf_liner(table, 262)
     big, small = Bowl(128, 104, 108, 92), Bowl(190, -88, 76, 60)
     for bowl in (big, small):
-        bowl.lay(table, bowl.painted("#cf5f2a", "#e58a50", .3))
+        # Glazed dark within: the sambar and the chutney are bright against it, and so is every bite.
+        bowl.lay(table, bowl.painted("#cf5f2a", "#6e3220", .5))
     sambar(table, big)
     coconut_chutney(table, small)
     table.serve(*medu_vada(), (-82, 128, 92), tip=50, lean=6)
