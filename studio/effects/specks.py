@@ -22,7 +22,9 @@ def bubble():
 
 
 def morsel():
-    return solid(blob(23, .3, 6), "#ffd274", 4.5, .6)
+    """Grey, so that a bite of rasgulla scatters white crumbs and a fried piece golden ones."""
+    shape = blob(23, .3, 6)
+    return tintable(shape) + shine(shape, .6)
 
 
 def speck_of(draw):

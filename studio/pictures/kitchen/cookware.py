@@ -53,11 +53,18 @@ def tray():
 
 
 def chopping_board():
-    teak, top = "#b06a34", moved(slab(472, 356, 44), -2, -7)
-    staves = "".join(box(-240, y, 480, 45, 0, tone(teak, light), opacity=.55) for y, light in ((-141, .2), (-51, -.14), (39, .2), (129, -.14)))
+    """Mango wood, in the colours of the bread's board, so that the two kitchens are one."""
+    wood, top = "#c98444", moved(slab(472, 356, 44), -2, -7)
+    staves = "".join(box(-240, y, 480, 45, 0, tone(wood, light), opacity=.35) for y, light in ((-141, .18), (-51, -.08), (39, .18), (129, -.08)))
+    seams = "".join(stroke(f"M-232 {y}H228", tone(wood, -.3), 1.2, .35) for y in (-96, -6, 84))
+    knots = "".join(group(ellipse(9, 4, tone(wood, -.35), opacity=.5) + ellipse(16, 7, "none", stroke=tone(wood, -.25), stroke_width=1.4, opacity=.4),
+                          x=x, y=y, turn=turn) for x, y, turn in ((-150, -110, 4), (132, 58, -3), (-36, 128, 2)))
     groove = moved(slab(432, 316, 30), -2, -7)
-    return (group(solid(moved(top, 1, 9), tone(teak, -.3), 2.2, 0), filter=shadow(4)) + solid(top, teak, 2.2, 0, staves + wood_grain(top, teak))
-            + stroke(moved(groove, 1, 1.5), tone(teak, .45), 7, .6) + stroke(groove, tone(teak, -.32), 6))
+    sheen = path(top, linear((0, WHITE, .22), (.35, WHITE, 0), (1, SHADOW, .12), to=(.6, 1)))
+    return (group(solid(moved(top, 1, 9), tone(wood, -.32), 2.2, 0), filter=shadow(4))
+            + solid(top, wood, 2.2, 0, staves + wood_grain(top, wood) + seams + knots + sheen)
+            + stroke(moved(groove, 1, 1.5), tone(wood, .5), 6, .7) + stroke(groove, tone(wood, -.26), 5, .8)
+            + shine(top, .5, 10))
 
 
 RECIPES = {

@@ -4,6 +4,7 @@ from kit import *
 INDIGO = "#2a6cb8"
 MADDER = "#c22f48"
 TIMBER = "#e8ad66"
+TEAK = "#a85a28"
 
 
 def petal(length, width, colour, start=0, **attributes):

@@ -6,6 +6,7 @@ from kit import *
 
 TIP = 80
 JUG_WATER = "#55c2f7"
+SPOUT = (24, 30)
 GLASS_EDGE = "#4f86a3"
 
 
@@ -26,6 +27,11 @@ def highlight(line, width):
 
 
 def jug(state):
+    """Drawn smaller than its canvas about the spout, so that tipped over a pan its handle stays on the screen."""
+    return group(group(full_size_jug(state), x=-SPOUT[0], y=-SPOUT[1]), x=SPOUT[0], y=SPOUT[1], scale=.78)
+
+
+def full_size_jug(state):
     body = "M22 28Q44 24 62 32H140Q134 62 140 92C160 140 162 200 150 240Q145 260 122 260H66Q43 260 38 240C26 200 28 140 48 94Q54 58 22 28Z"
     water_in = level(JUG_WATER, 60, 36, TIP) if state == "pouring" else level(JUG_WATER, 0, 96)
     fizz = group(bubbles(9, 44, "#dff5ff", 5), x=80, y=200) if state != "pouring" else ""

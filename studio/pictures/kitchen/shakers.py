@@ -36,7 +36,13 @@ def whole(seed):
 
 
 def grain(colour):
-    return picture(24, 24, lambda: solid(blob(9.5, .18, 6), colour, 1, 0))
+    """A pinch, not a bead: a soft cloud of dust with a few specks in it, light and dark."""
+    def pinch():
+        cloud = disc(10.5, radial((0, colour, .55), (.6, colour, .3), (1, colour, 0)))
+        specks = "".join(disc(rng.uniform(1.4, 2.6), tone(colour, rng.uniform(-.3, .35)), *polar(rng.uniform(0, 6.5), rng.uniform(0, 360)))
+                         for _ in range(9))
+        return cloud + specks
+    return picture(24, 24, pinch)
 
 
 def labelled(words, band, emblem):

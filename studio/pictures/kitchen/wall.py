@@ -4,7 +4,6 @@ from kit import *
 from .decor import *
 
 PLASTER = "#ffd58c"
-TEAK = "#a85a28"
 
 
 def palm(x, y, scale):

@@ -5,9 +5,9 @@ from .decor import *
 
 
 def floor():
-    bricks = "".join(box(x + 1.5, y + 1.5, 61, 61, 4, tone(CLAY, rng.uniform(-.26, -.14)))
-                     for y in range(0, 768, 64) for x in range(0, 1024, 64))
-    return box(0, 0, 1024, 768, 0, "#6e3018") + bricks + shade_below(734, 34, .6)
+    """Only its foot shows, under the worktop: the same dark timber as the foot of the counter."""
+    front = "M0 0H1024V768H0Z"
+    return path(front, tone(TEAK, -.25)) + wood_grain(front, tone(TEAK, -.25), ".002 .09") + shade_below(734, 34, .6)
 
 
 def rangoli():

@@ -38,7 +38,7 @@ def coconut_chutney(table, bowl):
 def chhole_bhature(table):
     thali(table, STEEL_WARE)
     bowl = Bowl(166, -22, 132, 96)
-    bowl.lay(table, COPPER_WARE)
+    bowl.lay(table, bowl.lined(COPPER_WARE, TIN_LINING))
     table.serve(*bhatura(), (-62, 122, 94), tip=27, lean=8, turn=15)
     table.serve(*bhatura(), (-142, -58, 84), tip=12, lean=-8, turn=-20)
     bowl.fill(table, sauce("#b84a12"), 26, 3)
@@ -56,7 +56,7 @@ def kadai_paneer(table):
     board(table)
     table.lay(*napkin(228, 168, "#1486c8"), (0, -8, 19), turn=-7)
     kadai = Bowl(0, 14, 236, 128, 16)
-    kadai.lay(table, COPPER_WARE)
+    kadai.lay(table, kadai.lined(COPPER_WARE, TIN_LINING))
     for side in (-1, 1):
         table.lay(hoop(44, 8.5), BRASS_WARE, (side * 277, 14, 160), lean=-side * 28)
     kadai.fill(table, sauce("#e25410", coarse=1.3), 34, 4.5, 16)
@@ -94,7 +94,8 @@ def medu_vada_plate(table):
     leaf_liner(table, 262)
     big, small = Bowl(128, 104, 108, 92), Bowl(190, -88, 76, 60)
     for bowl in (big, small):
-        bowl.lay(table, bowl.painted("#cf5f2a", "#e58a50", .3))
+        # Glazed dark within: the sambar and the chutney are bright against it, and so is every bite.
+        bowl.lay(table, bowl.painted("#cf5f2a", "#6e3220", .5))
     sambar(table, big)
     coconut_chutney(table, small)
     table.serve(*medu_vada(), (-82, 128, 92), tip=50, lean=6)
@@ -143,7 +144,8 @@ def vada_pav(table):
 def rasgulla_bowl(table):
     thali(table, BRASS_WARE)
     bowl = Bowl(0, 0, 232, 112)
-    bowl.lay(table, bowl.painted("#3478ec", kit.CREAM))
+    # Glazed pale blue within, so that the white balls and their syrup stand out, and so does each bite.
+    bowl.lay(table, bowl.painted("#3478ec", "#cfe1f8"))
     balls = [(*kit.polar(148, 360 * i / 7 + 12), 128) for i in range(7)]
     bowl.fill(table, syrup(balls), 0, .5, 16)
     balls += [(*kit.polar(66, 120 * i + 30), 186) for i in range(3)] + [(0, 0, 256)]

@@ -28,6 +28,7 @@ def polished(colour, gleam, hammered=0):
 STEEL_WARE = polished("#d6e0ea", WHITE)
 COPPER_WARE = polished("#ea8238", "#ffbe78", .07)
 BRASS_WARE = polished("#f9c43a", "#fff0a0")
+TIN_LINING = polished("#c9d3dc", WHITE, .07)
 
 
 def petal_border(p, across, count, width):
@@ -99,6 +100,17 @@ class Bowl(NamedTuple):
             border = petal_border(p, level, round(self.radius / 7), .075) + fade(np.abs(np.abs(level) - .15), .02, .01)
             return coat(inside, (colour, outside + fade(p[2], self.height - 7, self.height - 5)), (CREAM, border * outside))
         return Skin(paint, gloss)
+
+    def lined(self, outer, inner):
+        """Copper that is tinned within, as a kadai is: what is eaten away shows silver, not the curry's orange."""
+        out, up = np.array(trace("M" + self._wall())).T
+
+        def paint(p):
+            outside = fade(_from_axis(p) - np.interp(p[2], up, out).astype(np.float32), -1, 1)
+            share = np.clip(outside + fade(p[2], self.height - 7, self.height - 5), 0, 1)
+            within = inner.paint(p)
+            return within + (outer.paint(p) - within) * share
+        return outer._replace(paint=paint)
 
     def lay(self, table, skin):
         r, h = self.radius, self.height
