@@ -16,6 +16,7 @@ PRONUNCIATIONS = {
     "butter": "'b ah t . er",
     "cardamom": "'k aa r . d ax . m ax m",
     "chickpeas": "'ch ih k . 'p iy z",
+    "clove": "'k l ow v",
     "dal": "'d aa l",
     "masala": "m ax . 's aa . l ax",
     "paneer": "p ax . 'n ih r",
