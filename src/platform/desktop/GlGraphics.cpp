@@ -93,6 +93,31 @@ void premultiply(Image& image) {
     }
 }
 
+/// The next level of detail: each pixel the mean of four. An odd last row or column is counted twice.
+Image halved(const Image& image) {
+    const auto [width, height] = image.size;
+    const PixelSize size{std::max(1, width / 2), std::max(1, height / 2)};
+    Image half{size, std::vector<Colour>(static_cast<std::size_t>(size.width) * size.height)};
+    const auto at = [&](int x, int y) {
+        return image
+            .pixels[static_cast<std::size_t>(std::min(y, height - 1)) * width + std::min(x, width - 1)];
+    };
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x) {
+            const Colour corners[] = {at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1),
+                                      at(2 * x + 1, 2 * y + 1)};
+            const auto mean = [&](std::uint8_t Colour::*channel) {
+                int sum = 2;
+                for (const Colour& corner : corners) sum += corner.*channel;
+                return static_cast<std::uint8_t>(sum / 4);
+            };
+            half.pixels[static_cast<std::size_t>(y) * size.width + x] = {mean(&Colour::r), mean(&Colour::g),
+                                                                         mean(&Colour::b), mean(&Colour::a)};
+        }
+    }
+    return half;
+}
+
 GLenum toGl(Blend::Factor factor) {
     switch (factor) {
         case Blend::Factor::zero: return GL_ZERO;
@@ -133,10 +158,14 @@ TextureId GlGraphics::createTexture(const Image& image) {
     flipRows(prepared);
     premultiply(prepared);
     const TextureId texture = upload(prepared.size, prepared.pixels.data());
-    if (canMipmap_) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    if (!canMipmap_) return texture;
+    // A software driver makes mipmaps by drawing them, after it has drawn everything that is queued.
+    for (int level = 1; prepared.size.width > 1 || prepared.size.height > 1; ++level) {
+        prepared = halved(prepared);
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, prepared.size.width, prepared.size.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, prepared.pixels.data());
     }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     return texture;
 }
 
