@@ -30,9 +30,9 @@ Texture::~Texture() {
 
 TextureId Texture::id() {
     if (undecoded_.empty()) return id_;
-    if (const auto image = engine().images().decode(std::exchange(undecoded_, {}))) {
-        id_ = engine().graphics().createTexture(*image);
+    if (auto image = engine().images().decode(std::exchange(undecoded_, {}))) {
         measureCoverage(*image);
+        id_ = engine().graphics().createTexture(std::move(*image));
     } else {
         engine().assets().reportBad(name_, kUndecodable);
     }

@@ -153,17 +153,16 @@ GlGraphics::GlGraphics(const Window& window)
     setTarget(TextureId::none);
 }
 
-TextureId GlGraphics::createTexture(const Image& image) {
-    Image prepared = image;
-    flipRows(prepared);
-    premultiply(prepared);
-    const TextureId texture = upload(prepared.size, prepared.pixels.data());
+TextureId GlGraphics::createTexture(Image image) {
+    flipRows(image);
+    premultiply(image);
+    const TextureId texture = upload(image.size, image.pixels.data());
     if (!canMipmap_) return texture;
     // A software driver makes mipmaps by drawing them, after it has drawn everything that is queued.
-    for (int level = 1; prepared.size.width > 1 || prepared.size.height > 1; ++level) {
-        prepared = halved(prepared);
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, prepared.size.width, prepared.size.height, 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, prepared.pixels.data());
+    for (int level = 1; image.size.width > 1 || image.size.height > 1; ++level) {
+        image = halved(image);
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, image.size.width, image.size.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, image.pixels.data());
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     return texture;
