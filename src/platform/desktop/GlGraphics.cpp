@@ -6,12 +6,19 @@
 #include <algorithm>
 #include <stdexcept>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/desktop/Window.h"
 
 namespace tiffin {
 namespace {
 
 enum Attribute : GLuint { kPosition, kUv, kTint };
+
+/// Blocks of memory of this size or more go straight back to the system when they are freed.
+[[maybe_unused]] constexpr int kLargeBlock = 1 << 20;
 
 constexpr const char* kVertexShader = R"(
     uniform vec2 pixelToClip;
@@ -151,6 +158,12 @@ GlGraphics::GlGraphics(const Window& window)
       white_(createTexture({{1, 1}, {Colour{}}})) {
     glDisable(GL_DITHER);
     setTarget(TextureId::none);
+#ifdef __GLIBC__
+    // A software driver keeps its textures in the process's own memory. Left to itself, the allocator soon
+    // keeps blocks of that size back after they are freed, and a few screens later the game holds twice what
+    // it uses.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
 }
 
 TextureId GlGraphics::createTexture(Image image) {
