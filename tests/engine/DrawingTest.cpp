@@ -72,6 +72,50 @@ TEST_F(Drawing, Blends) {
     EXPECT_TRUE(looksLike(at(kMiddle), {255, 102, 0}));
 }
 
+TEST_F(Drawing, OnlyWhatAnOpaquePictureThatFillsTheScreenHidesIsLeftOut) {
+    struct Case {
+        const char* what;
+        std::function<void(Sprite& cover)> change;
+        Colour corner;
+    };
+    const Case cases[] = {
+        {"opaque and filling", [](Sprite&) {}, kRed},
+        {"faded", [](Sprite& cover) { cover.setOpacity(128); }, {128, 0, 127}},
+        {"turned", [](Sprite& cover) { cover.setRotation(5); }, kBlue},
+        {"short of an edge",
+         [](Sprite& cover) {
+             cover.setScale({9.9f, 7.5f});
+         },
+         kBlue},
+        {"with clear pixels", [](Sprite& cover) { cover.setPicture("disc.png"); }, kBlue},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Sprite& beneath = addBackdrop(scene(), "blue.png");
+        Sprite& cover = addBackdrop(scene(), "red.png");
+        Sprite& above = scene().add<Sprite>(0, "green.png", kMiddle);
+        test.change(cover);
+        const Image image = screenshot();
+        EXPECT_TRUE(looksLike(image.at(1, 1), test.corner));
+        EXPECT_EQ(image.at(kMiddle.x, kMiddle.y), kGreen) << "what lies above it stays";
+        for (Sprite* sprite : {&beneath, &cover, &above}) sprite->removeFromParent();
+    }
+}
+
+TEST_F(Drawing, APictureCutDownToItsShownPartStaysInPlace) {
+    Sprite& speck = scene().add<Sprite>(0, "speck.png", kMiddle);
+    // Its square spans 5 to 10 units from the left and from the top of the picture.
+    for (auto [scale, degrees, inside] :
+         {std::tuple{1.f, 0.f, Vec2{187, 162}}, {2.f, 0.f, Vec2{175, 175}}, {1.f, 90.f, Vec2{212, 162}}}) {
+        SCOPED_TRACE(testing::Message() << scale << " " << degrees);
+        speck.setScale(scale);
+        speck.setRotation(degrees);
+        const Image image = screenshot();
+        EXPECT_EQ(image.at(inside.x, inside.y), kRed);
+        EXPECT_EQ(std::ranges::count(image.pixels, kRed), 25 * scale * scale);
+    }
+}
+
 TEST_F(Drawing, ScaledPicturesHaveNoFringeAndDoNotShimmer) {
     scene().add<Sprite>(0, "wide.png", kMiddle).setScale(15);
     Sprite& disc = scene().add<Sprite>(0, "disc.png", Vec2{100.3f, 150.6f});

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "game/frame/Layout.h"
 #include "support/Game.h"
 
 namespace tiffin {
@@ -24,25 +23,7 @@ const std::vector<std::string> kScreens[kDishCount] = {
 struct WholeGame : testing::TestWithParam<std::tuple<int, PixelSize>>, Game {
     WholeGame() : Game({.size = std::get<PixelSize>(GetParam())}) {}
 
-    /// Taps a button and waits until the screen that it leads to has arrived.
-    void goOn(const Node& button) {
-        const Scene* before = &scene();
-        tap(button);
-        ASSERT_TRUE(waitUntil([&] { return &scene() != before; }, 3)) << "stuck on " << screenName();
-        arrive();
-    }
-
-    void chooseDish(int dish) {
-        wait(3.5);  // the first visit sweeps along the street
-        const Node& stall = *findAll("BT_selection" + std::to_string(dish) + ".png").at(0);
-        for (int swipes = 0; swipes < 20 && middleOf(stall).x > 900 * scaleX; ++swipes) {
-            down(scaled(700, 40));
-            slide(scaled(300, 40));
-            wait(0.5);  // a finger at rest does not fling
-            up();
-        }
-        goOn(stall);
-    }
+    void goOn(const Node& button) { ASSERT_TRUE(Game::goOn(button)) << "stuck on " << screenName(); }
 };
 
 TEST_P(WholeGame, IsPlayedByTouchesFromLaunchToThePhotoAndBack) {
@@ -51,7 +32,7 @@ TEST_P(WholeGame, IsPlayedByTouchesFromLaunchToThePhotoAndBack) {
 
     wait(4);
     goOn(shown("play.png"));
-    chooseDish(dish);
+    ASSERT_TRUE(chooseDish(dish));
     for (const std::string& screen : screens) {
         ASSERT_EQ(screenName(), screen);
         const int doneBefore = events.count("done");

@@ -22,6 +22,10 @@ struct SampleAssets {
         write("blue.png", png({80, 80}, [](int, int) { return kBlue; }));
         write("wide.png", png({200, 40}, [](int, int) { return kWhite; }));
         write("red_over_blue.png", png({80, 80}, [](int, int y) { return y < 40 ? kRed : kBlue; }));
+        // A small red square near the upper left of a clear canvas.
+        write("speck.png", png({80, 80}, [](int x, int y) {
+                  return x >= 10 && x < 20 && y >= 10 && y < 20 ? kRed : Colour{0, 0, 0, 0};
+              }));
         write("stripes.png", png({80, 80}, [](int x, int) { return x % 2 ? kWhite : kBlack; }));
         // A white disc with a soft rim; the pixels round it are transparent black.
         write("disc.png", png({80, 80}, [](int x, int y) {

@@ -1,6 +1,7 @@
 #include "support/Game.h"
 
 #include "app/EntryPoint.h"
+#include "game/frame/Layout.h"
 #include "game/menus/SettingPanel.h"
 #include "support/Cook.h"
 
@@ -46,6 +47,26 @@ bool Game::cook() {
 
 void Game::arrive() {
     waitUntil([] { return !engine().stage().isChangingScene(); });
+}
+
+bool Game::goOn(const Node& button) {
+    const Scene* before = &scene();
+    tap(button);
+    if (!waitUntil([&] { return &scene() != before; }, 3)) return false;
+    arrive();
+    return true;
+}
+
+bool Game::chooseDish(int dish) {
+    wait(3.5);  // the first visit sweeps along the street
+    const Node& stall = *findAll("BT_selection" + std::to_string(dish) + ".png").at(0);
+    for (int swipes = 0; swipes < 20 && middleOf(stall).x > 900 * scaleX; ++swipes) {
+        down(scaled(700, 40));
+        slide(scaled(300, 40));
+        wait(0.5);  // a finger at rest does not fling
+        up();
+    }
+    return goOn(stall);
 }
 
 void Game::afterFrame() {

@@ -22,6 +22,10 @@ public:
 
     /// Waits for the running transition to end.
     void arrive();
+    /// Taps a button and waits until the screen that it leads to has arrived. False if it leads nowhere.
+    bool goOn(const Node& button);
+    /// From the dish selection, swipes along the street to the dish's stall and opens it.
+    bool chooseDish(int dish);
 
     /// Called after every frame.
     std::function<void()> onFrame;

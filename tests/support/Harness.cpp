@@ -59,6 +59,7 @@ void Harness::record(std::string_view kind, std::string_view detail) {
 }
 
 void Harness::frame(float seconds) {
+    beforeFrame();
     eventTime_ = now() + (engine_.isAnimating() ? seconds : 0);
     engine_.step(seconds);
     eventTime_ = now();

@@ -71,6 +71,7 @@ public:
 
 protected:
     void record(std::string_view kind, std::string_view detail = {});
+    virtual void beforeFrame() {}
     virtual void afterFrame() {}
 
 private:

@@ -16,11 +16,13 @@ struct Paint {
 };
 
 /// Collects what is drawn on one target into batches; everything has been drawn once it is destroyed.
+/// It leaves out what cannot be seen: the clear parts of pictures, and whatever an opaque picture that
+/// fills the target hides. Opaque pictures are laid on without blending.
 class Painter {
 public:
     /// Paints on a surface, or on the screen for `TextureId::none`.
     Painter(Graphics& graphics, TextureId target, Size size, ColourMask mask = ColourMask::all);
-    ~Painter() { flush(); }
+    ~Painter();
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
 
@@ -32,14 +34,24 @@ public:
     void triangles(TextureId texture, Blend blend, std::span<const Vertex> vertices);
 
 private:
-    void quad(TextureId texture, const Transform& transform, Size size, const Paint& paint);
-    void flush();
+    struct Batch {
+        DrawState state;
+        std::size_t first;
+        std::size_t count;
+    };
+
+    /// Draws the `part` of the box from (0, 0) to `size`, a part of the unit square.
+    void quad(TextureId texture, const Transform& transform, Size size, const Rect& part, const Paint& paint);
+    bool isOnTarget(const Rect& box) const;
+    bool covers(const Transform& transform, const Rect& box) const;
+    void forgetWhatIsBeneath();
 
     Graphics& graphics_;
     TextureId target_;
     Size size_;
-    DrawState state_;
-    std::vector<Vertex> batch_;
+    ColourMask mask_;
+    std::vector<Batch> batches_;
+    std::vector<Vertex> vertices_;
 };
 
 }  // namespace tiffin

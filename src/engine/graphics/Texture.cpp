@@ -1,11 +1,15 @@
 #include "engine/graphics/Texture.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 
 namespace tiffin {
 namespace {
 
 constexpr std::string_view kUndecodable = "is not a picture that can be shown";
+/// The shown part keeps this many clear pixels round it, for the filter to soften its edge into.
+constexpr int kClearRim = 4;
 
 }  // namespace
 
@@ -26,12 +30,41 @@ Texture::~Texture() {
 
 TextureId Texture::id() {
     if (undecoded_.empty()) return id_;
-    if (const auto image = engine().images().decode(std::exchange(undecoded_, {}))) {
-        id_ = engine().graphics().createTexture(*image);
+    if (auto image = engine().images().decode(std::exchange(undecoded_, {}))) {
+        measureCoverage(*image);
+        id_ = engine().graphics().createTexture(std::move(*image));
     } else {
         engine().assets().reportBad(name_, kUndecodable);
     }
     return id_;
+}
+
+void Texture::measureCoverage(const Image& image) {
+    const auto [width, height] = image.size;
+    int left = width, right = -1, top = height, bottom = -1;  // rows counted from the top
+    opaque_ = true;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const std::uint8_t alpha = image.pixels[static_cast<std::size_t>(y) * width + x].a;
+            opaque_ = opaque_ && alpha == 255;
+            if (alpha == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) {
+        shownPart_ = {};
+        return;
+    }
+    const auto fraction = [](int pixel, int whole) {
+        return static_cast<float>(std::clamp(pixel, 0, whole)) / static_cast<float>(whole);
+    };
+    const float x = fraction(left - kClearRim, width);
+    const float y = fraction(height - bottom - 1 - kClearRim, height);
+    shownPart_ = {x, y, fraction(right + 1 + kClearRim, width) - x,
+                  fraction(height - top + kClearRim, height) - y};
 }
 
 TexturePtr TextureCache::get(std::string_view name) {

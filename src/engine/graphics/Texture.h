@@ -30,12 +30,20 @@ public:
 
     /// Loads the pixels if that has not happened yet; none if they cannot be had.
     TextureId id();
+    /// Known once the pixels are loaded: whether none of them lets anything through ...
+    bool isOpaque() const { return opaque_; }
+    /// ... and the box round those that show at all, as fractions of the picture from the lower left.
+    const Rect& shownPart() const { return shownPart_; }
 
 private:
+    void measureCoverage(const Image& image);
+
     std::string name_;
     std::filesystem::path undecoded_;
     PixelSize pixels_;
     TextureId id_ = TextureId::none;
+    bool opaque_ = false;
+    Rect shownPart_{0, 0, 1, 1};
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -46,7 +46,8 @@ class Graphics {
 public:
     virtual ~Graphics() = default;
 
-    virtual TextureId createTexture(const Image& image) = 0;
+    /// Takes the pixels, to spare a copy of what may be a large picture.
+    virtual TextureId createTexture(Image image) = 0;
     /// A texture that can be drawn into.
     virtual TextureId createSurface(PixelSize size) = 0;
     virtual void destroyTexture(TextureId texture) = 0;

@@ -6,12 +6,19 @@
 #include <algorithm>
 #include <stdexcept>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/desktop/Window.h"
 
 namespace tiffin {
 namespace {
 
 enum Attribute : GLuint { kPosition, kUv, kTint };
+
+/// Blocks of memory of this size or more go straight back to the system when they are freed.
+[[maybe_unused]] constexpr int kLargeBlock = 1 << 20;
 
 constexpr const char* kVertexShader = R"(
     uniform vec2 pixelToClip;
@@ -93,6 +100,31 @@ void premultiply(Image& image) {
     }
 }
 
+/// The next level of detail: each pixel the mean of four. An odd last row or column is counted twice.
+Image halved(const Image& image) {
+    const auto [width, height] = image.size;
+    const PixelSize size{std::max(1, width / 2), std::max(1, height / 2)};
+    Image half{size, std::vector<Colour>(static_cast<std::size_t>(size.width) * size.height)};
+    const auto at = [&](int x, int y) {
+        return image
+            .pixels[static_cast<std::size_t>(std::min(y, height - 1)) * width + std::min(x, width - 1)];
+    };
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x) {
+            const Colour corners[] = {at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1),
+                                      at(2 * x + 1, 2 * y + 1)};
+            const auto mean = [&](std::uint8_t Colour::*channel) {
+                int sum = 2;
+                for (const Colour& corner : corners) sum += corner.*channel;
+                return static_cast<std::uint8_t>(sum / 4);
+            };
+            half.pixels[static_cast<std::size_t>(y) * size.width + x] = {mean(&Colour::r), mean(&Colour::g),
+                                                                         mean(&Colour::b), mean(&Colour::a)};
+        }
+    }
+    return half;
+}
+
 GLenum toGl(Blend::Factor factor) {
     switch (factor) {
         case Blend::Factor::zero: return GL_ZERO;
@@ -126,17 +158,26 @@ GlGraphics::GlGraphics(const Window& window)
       white_(createTexture({{1, 1}, {Colour{}}})) {
     glDisable(GL_DITHER);
     setTarget(TextureId::none);
+#ifdef __GLIBC__
+    // A software driver keeps its textures in the process's own memory. Left to itself, the allocator soon
+    // keeps blocks of that size back after they are freed, and a few screens later the game holds twice what
+    // it uses.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
 }
 
-TextureId GlGraphics::createTexture(const Image& image) {
-    Image prepared = image;
-    flipRows(prepared);
-    premultiply(prepared);
-    const TextureId texture = upload(prepared.size, prepared.pixels.data());
-    if (canMipmap_) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+TextureId GlGraphics::createTexture(Image image) {
+    flipRows(image);
+    premultiply(image);
+    const TextureId texture = upload(image.size, image.pixels.data());
+    if (!canMipmap_) return texture;
+    // A software driver makes mipmaps by drawing them, after it has drawn everything that is queued.
+    for (int level = 1; image.size.width > 1 || image.size.height > 1; ++level) {
+        image = halved(image);
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, image.size.width, image.size.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, image.pixels.data());
     }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     return texture;
 }
 

@@ -13,7 +13,7 @@ class GlGraphics final : public Graphics {
 public:
     explicit GlGraphics(const Window& window);
 
-    TextureId createTexture(const Image& image) override;
+    TextureId createTexture(Image image) override;
     TextureId createSurface(PixelSize size) override;
     void destroyTexture(TextureId texture) override;
 

@@ -71,7 +71,7 @@ class HeadlessGraphics final : public Graphics {
 public:
     explicit HeadlessGraphics(PixelSize screen) : sizes_{{TextureId::none, screen}} {}
 
-    TextureId createTexture(const Image& image) override { return createSurface(image.size); }
+    TextureId createTexture(Image image) override { return createSurface(image.size); }
     TextureId createSurface(PixelSize size) override;
     void destroyTexture(TextureId texture) override { sizes_.erase(texture); }
     void setTarget(TextureId surface) override { target_ = surface; }

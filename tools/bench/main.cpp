@@ -1,0 +1,190 @@
+// Plays every dish three times over at full HD with real drawing, and prints what it cost: one
+// "name value" a line. Other programs on the machine change the figures, so compare runs with care.
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include "engine/graphics/Painter.h"
+#include "support/Game.h"
+
+namespace tiffin {
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+
+const Stopwatch::time_point kStarted = Stopwatch::now();
+
+constexpr PixelSize kScreen{1920, 1080};
+constexpr int kRounds = 3;
+/// Drawing every frame would take too long; every few frames tell the same story.
+constexpr int kDrawEvery = 150;
+constexpr int kFloorRepeats = 9;
+
+double millisecondsSince(Stopwatch::time_point start) {
+    return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
+}
+
+/// The point below which `share` of the figures lie.
+double percentile(std::vector<double> figures, double share) {
+    if (figures.empty()) return 0;
+    const auto at =
+        figures.begin() + static_cast<std::ptrdiff_t>(share * static_cast<double>(figures.size() - 1));
+    std::ranges::nth_element(figures, at);
+    return *at;
+}
+
+/// In megabytes, from the kernel's account of this process: "VmRSS" now, or "VmHWM" at its peak.
+double memory(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field)) return std::stod(line.substr(field.size() + 1)) / 1024;
+    }
+    return 0;
+}
+
+/// The game, timed frame by frame. Its drawing is timed to the end of the software rasteriser's work.
+class Bench : public Game {
+public:
+    Bench() : Game({.size = kScreen, .realDrawing = true}) {}
+
+    /// Plays every dish once, by touches, from the dish selection back to it.
+    void playRound() {
+        for (int dish = 1; dish <= kDishCount; ++dish) {
+            expect(chooseDish(dish), "cannot open the dish");
+            while (screenName() != "Tap_To_Eat") {
+                cookScreen();
+                tapNext(shown("BT_Level_Next.png"));
+            }
+            cookScreen();
+            expect(goOn(shown("BT_camera.png")), "cannot take the photo");
+            expect(goOn(shown("BT_Home.png")), "cannot go home");
+            floors.push_back(measureFloor());
+            std::cerr << "dish " << dish << " served after " << millisecondsSince(kStarted) / 1000 << " s\n";
+        }
+    }
+
+    /// One run of drawing and finishing the whole screen.
+    double drawAndFinish() {
+        const auto start = Stopwatch::now();
+        engine().draw();
+        glFinish();
+        return millisecondsSince(start);
+    }
+
+    /// What the cheapest full-screen scene costs: two blended pictures as large as the screen.
+    double measureFloor() {
+        Texture& picture = *engine().textures().get("scene_bg1.png");
+        const auto [width, height] = engine().visibleSize();
+        const auto corner = [&](float x, float y) { return Vertex{{x * width, y * height}, {x, y}, {}}; };
+        const std::array quad{corner(0, 0), corner(1, 0), corner(1, 1),
+                              corner(0, 0), corner(1, 1), corner(0, 1)};
+        std::vector<double> times;
+        for (int repeat = 0; repeat < kFloorRepeats; ++repeat) {
+            const auto start = Stopwatch::now();
+            Graphics& graphics = engine().graphics();
+            graphics.setTarget(TextureId::none);
+            graphics.clear(kBlack);
+            for (int layer = 0; layer < 2; ++layer) graphics.drawTriangles({.texture = picture.id()}, quad);
+            glFinish();
+            times.push_back(millisecondsSince(start));
+        }
+        return percentile(times, 0.5);
+    }
+
+    std::vector<double> updates, frames, cookingFrames, floors, screenChanges;
+
+protected:
+    void beforeFrame() override { frameStart_ = Stopwatch::now(); }
+
+    void afterFrame() override {
+        const double update = millisecondsSince(frameStart_);
+        updates.push_back(update);
+        Game::afterFrame();
+        const bool turnBegins = nextTapped_ && engine().stage().isChangingScene();
+        if (!turnBegins && ++framesSinceDrawn_ < kDrawEvery) return;
+
+        const double drawing = drawAndFinish();
+        // The first frame of a turn is timed on its own, and left out of the sample of ordinary frames.
+        if (turnBegins) {
+            screenChanges.push_back(millisecondsSince(*std::exchange(nextTapped_, {})));
+            return;
+        }
+        framesSinceDrawn_ = 0;
+        frames.push_back(update + drawing);
+        if (cooking_) cookingFrames.push_back(drawing);
+    }
+
+private:
+    static void expect(bool success, std::string_view problem) {
+        if (!success) throw std::runtime_error(std::string(problem));
+    }
+
+    void cookScreen() {
+        cooking_ = true;
+        const bool finished = cook();
+        cooking_ = false;
+        expect(finished, "cannot finish " + screenName());
+    }
+
+    /// A tap is a touch and a release; the button goes off when it is released.
+    void tapNext(const Node& button) {
+        const Scene* before = &scene();
+        down(middleOf(button));
+        nextTapped_ = Stopwatch::now();
+        up();
+        expect(waitUntil([&] { return &scene() != before; }, 3), "Next leads nowhere");
+        arrive();
+    }
+
+    Stopwatch::time_point frameStart_;
+    std::optional<Stopwatch::time_point> nextTapped_;
+    int framesSinceDrawn_ = 0;
+    bool cooking_ = false;
+};
+
+void print(std::string_view name, double value) {
+    std::printf("%s %.*f\n", std::string(name).c_str(), value < 10 ? 2 : 1, value);
+}
+
+void run() {
+    Bench bench;
+    bench.frame(0);
+    bench.drawAndFinish();
+    print("launch_ms", millisecondsSince(kStarted));
+    std::cerr << "drawn by " << glGetString(GL_RENDERER) << '\n';
+
+    bench.wait(4);
+    if (!bench.goOn(bench.shown("play.png"))) throw std::runtime_error("cannot start");
+    std::vector<double> memoryAfterRound;
+    for (int round = 1; round <= kRounds; ++round) {
+        bench.playRound();
+        memoryAfterRound.push_back(memory("VmRSS"));
+        std::cerr << "round " << round << " after " << millisecondsSince(kStarted) / 1000 << " s\n";
+    }
+
+    print("frame_over_floor", percentile(bench.cookingFrames, 0.5) / percentile(bench.floors, 0.5));
+    print("frame_p99_ms", percentile(bench.frames, 0.99));
+    print("update_p99_ms", percentile(bench.updates, 0.99));
+    print("screen_change_max_ms", percentile(bench.screenChanges, 1));
+    print("peak_rss_mb", memory("VmHWM"));
+    print("rss_growth_mb", memoryAfterRound.back() - memoryAfterRound.front());
+    std::cerr << "cooking frame median " << percentile(bench.cookingFrames, 0.5) << " ms over a floor of "
+              << percentile(bench.floors, 0.5) << " ms; " << bench.frames.size() << " frames drawn of "
+              << bench.updates.size() << '\n';
+}
+
+}  // namespace
+}  // namespace tiffin
+
+int main() try {
+    tiffin::run();
+    return 0;
+} catch (const std::exception& error) {
+    std::cerr << "bench: " << error.what() << '\n';
+    return 1;
+}
