@@ -79,6 +79,32 @@ def ground(colour, coarse, *flecks):
     return _in_jar(body, folds, specks, _surface(FULL, batter(colour, 100, coarse)), peak)
 
 
+IDLI_BATTER = "#fdf7ea"
+VADA_BATTER = "#e0d4b6"
+VADA_GRIT = ("#a89878", "#f6eed8", "#bcab88", "#8a7c62")
+
+
+def idli_batter():
+    """Smooth, pale and pourable, with air beaten into it."""
+    air = group(bubbles(22, 74, WHITE, 4.5), y=FULL / 2 + 6, scale=(1.25, .95))
+    froth = _surface(FULL, bubbles(12, 86, WHITE, 6))
+    return ground(IDLI_BATTER, .02, "#efe4c8") + _in_jar(air, froth)
+
+
+def vada_batter():
+    """Thick and coarse: dal ground with hardly any water, gritty, and stiff enough to stand in peaks."""
+    colour = VADA_BATTER
+    body = path(_filled_to(FULL), linear((0, tone(colour, .1)), (1, tone(colour, -.1))),
+                filter=relief(.2, 1.5, 0, tone(colour, -.26)))
+    folds = "".join(path(ribbon(f"M-84 {y}Q-20 {y + 22} 84 {y - 14}", 9), tone(colour, -.2), opacity=.4)
+                    for y in (-118, -84, -48, -16))
+    grit = group(strew([speck(colour=fleck) for fleck in VADA_GRIT], 190, -FULL, 700), y=FULL / 2 + 12)
+    top = _surface(FULL, group(batter(colour, 100, 1), filter=relief(.3, 2.4, 0, tone(colour, -.3))))
+    peaks = (group(paste(colour, 60), x=-18, y=FULL - 4, scale=(1, .5)) + group(paste(tone(colour, .04), 36), x=46, y=FULL + 2, scale=(1, .5))
+             + _surface(FULL - 3, strew([speck(colour=fleck) for fleck in VADA_GRIT], 150, 40, 120)))
+    return _in_jar(body, folds, grit, top, peaks)
+
+
 def whirl(pieces, colour, count):
     """A band of flying pieces that repeats along its length, as the screen slides it past the jar's window."""
     def wave(x):
@@ -125,13 +151,13 @@ RECIPES = {
     "is1_jug_soak_dal.png": jar_part(lambda: piled(DAL, -70)),
     "is1_jug_samolina.png": jar_part(lambda: drift("#f5d68a", -76, 88, 50)),
     "is1_jug_salt.png": jar_part(lambda: drift(SALT, -114, 36, 22, 3)),
-    "is1_jug_ani.png": whirl(DAL, "#f6e4b4", 150),
-    "is1_jug_better.png": jar_part(lambda: ground(RICE_BATTER, .05, "#ecdcb4")),
+    "is1_jug_ani.png": whirl(DAL, "#f8f0dc", 150),
+    "is1_jug_better.png": jar_part(idli_batter),
 
     "mv1_jug_soak_dal.png": jar_part(lambda: piled(DAL, -88)),
     "mv1_jug_water.png": jar_part(lambda: soaking(-126)),
-    "mv1_jug_ani.png": whirl(DAL, "#f1e8cc", 170),
-    "mv1_jug_gravy.png": jar_part(lambda: ground("#fcf0d0", .1, "#e6d2a2")),
+    "mv1_jug_ani.png": whirl(DAL + [speck(colour=fleck, size=1.6) for fleck in VADA_GRIT], VADA_BATTER, 240),
+    "mv1_jug_gravy.png": jar_part(vada_batter),
 
     "vp2_roasted_seasoning.png": bowlful(ROASTED),
     "vp2_mixer_rosted_seasoning.png": jar_part(lambda: piled(ROASTED, -104)),
