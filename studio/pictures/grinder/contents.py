@@ -69,13 +69,13 @@ def soaking(level):
                    group(bubbles(14, 62, "#dff5ff"), y=level / 2))
 
 
-def ground(colour, coarse, *flecks):
+def ground(colour, coarse, *flecks, peaked=True):
     body = path(_filled_to(FULL), linear((0, tone(colour, .15)), (1, tone(colour, -.06))),
                 filter=relief(.05 + .3 * coarse, 1.6, .3, tone(colour, -.2)))
     folds = "".join(path(ribbon(f"M-84 {y}Q0 {y + 30} 84 {y - 10}", 7), tone(colour, light), opacity=.5)
                     for y, light in ((-112, -.14), (-104, .5), (-70, -.14), (-62, .5), (-30, -.14), (-22, .5)))
     specks = group(strew([speck(colour=fleck) for fleck in flecks], 190, -FULL, round(40 + 420 * coarse)), y=FULL / 2 + 12)
-    peak = group(paste(colour, 56), y=FULL - 3, scale=(1, .36))
+    peak = group(paste(colour, 56), y=FULL - 3, scale=(1, .36)) if peaked else ""
     return _in_jar(body, folds, specks, _surface(FULL, batter(colour, 100, coarse)), peak)
 
 
@@ -88,7 +88,7 @@ def idli_batter():
     """Smooth, pale and pourable, with air beaten into it."""
     air = group(bubbles(22, 74, WHITE, 4.5), y=FULL / 2 + 6, scale=(1.25, .95))
     froth = _surface(FULL, bubbles(12, 86, WHITE, 6))
-    return ground(IDLI_BATTER, .02, "#efe4c8") + _in_jar(air, froth)
+    return ground(IDLI_BATTER, .02, "#efe4c8", peaked=False) + _in_jar(_surface(FULL, swirls(IDLI_BATTER, 92, 4, .9)), air, froth)
 
 
 def vada_batter():
@@ -100,7 +100,7 @@ def vada_batter():
                     for y in (-118, -84, -48, -16))
     grit = group(strew([speck(colour=fleck) for fleck in VADA_GRIT], 190, -FULL, 700), y=FULL / 2 + 12)
     top = _surface(FULL, group(batter(colour, 100, 1), filter=relief(.3, 2.4, 0, tone(colour, -.3))))
-    peaks = (group(paste(colour, 60), x=-18, y=FULL - 4, scale=(1, .5)) + group(paste(tone(colour, .04), 36), x=46, y=FULL + 2, scale=(1, .5))
+    peaks = (group(mash(colour, 62, .9), x=-16, y=FULL - 6, scale=(1.3, .5)) + group(mash(tone(colour, .05), 38, .9), x=44, y=FULL, scale=(1.2, .5))
              + _surface(FULL - 3, strew([speck(colour=fleck) for fleck in VADA_GRIT], 150, 40, 120)))
     return _in_jar(body, folds, grit, top, peaks)
 
