@@ -158,7 +158,8 @@ def cutter():
     flutes = star(95, .86, 18, .5)
     collar = path(path_data(flutes) + path_data(oval(70)), dome(TEAL), fill_rule="evenodd", filter=puff(4, tone(TEAL, -.5)))
     blade = ring(69, tone(STEEL, -.5), 10) + ring(69, metal(STEEL, (1, 1)), 7)
-    return group(collar, stroke(flutes, tone(TEAL, -.46), 2), around(18, disc(2.4, WHITE, y=-81)), blade, filter=shadow(3))
+    # The collar stops short of the canvas edge, to leave its shadow room.
+    return group(group(collar, stroke(flutes, tone(TEAL, -.46), 2), around(18, disc(2.4, WHITE, y=-81)), scale=.93), blade, filter=shadow(3))
 
 
 def cut_mark():
