@@ -100,9 +100,43 @@ def upright(drawing):
     return group(drawing, turn=30)
 
 
+def floury(edge, radius, amount):
+    """Flour left on dough: soft patches, heavier towards the rim, and loose grains."""
+    patches = path(edge, WHITE, filter=mottle(.012, .34, 2.6), opacity=.5 * amount)
+    rim = path(edge, radial((.62, WHITE, 0), (1, WHITE, .55 * amount)))
+    grains = scatter(speck(colour=WHITE, size=.8), round(radius * 1.1 * amount), radius * .94, evenness=1)
+    return clipped(edge, patches, rim, grains)
+
+
+def rolled(edge, radius, thickness, flour=1):
+    """Dough rolled flat: its cut side shows below a soft rounded rim, and it lies on its own shadow."""
+    side = moved(edge, thickness * .45, thickness)
+    below = path(side, tone(DOUGH, -.3)) + stroke(side, tone(DOUGH, -.48), 1.8)
+    face = path(edge, radial((0, tone(DOUGH, .32)), (.6, tone(DOUGH, .08)), (1, tone(DOUGH, -.06)), at=(.34, .3), r=.9))
+    pores = scatter(speck(colour=tone(DOUGH, -.22), size=.55), round(radius * .5), radius * .9, evenness=1)
+    grain = path(edge, tone(DOUGH, -.1), filter=mottle(.06, .3, 2.5), opacity=.3)
+    skin = group(face + grain + pores, filter=puff(thickness * 2.6, tone(DOUGH, -.42), .6, .75))
+    rim = stroke(moved(edge, scale=1 - thickness * 2.4 / radius), tone(DOUGH, -.2), thickness * .5, .3, filter=blur(thickness * .5))
+    return (group(below + skin, filter=shadow(thickness * .9, .42)) + clipped(edge, rim) + floury(edge, radius, flour)
+            + stroke(edge, tone(DOUGH, -.36), 1.6) + shine(edge, .45, thickness * 1.1))
+
+
 def dough_sheet():
-    edge = blob(246, .014, 16)
-    return group(dough(edge, depth=6), filter=shadow(3)) + clipped(edge, group(dusting(WHITE, 220), opacity=.45))
+    """Thin and wide, and not quite round, with the marks of the pin across it."""
+    edge = blob(236, .022, 13)
+    strokes = "".join(path(ribbon(f"M-260 {y}Q0 {y + bend} 260 {y + 6}", width), WHITE, opacity=.4)
+                      for y, bend, width in ((-120, 14, 30), (-30, -10, 22), (70, 12, 34), (150, -8, 18)))
+    return rolled(edge, 236, 4.5, .8) + clipped(edge, group(strokes, filter=blur(9)))
+
+
+def resting_ball():
+    """The kneaded lump, round and high, sitting in a little flour."""
+    edge = blob(136, .03, 17)
+    dusted = clipped(edge, group(path(edge, WHITE, filter=mottle(.02, .3, 2.4)), opacity=.42),
+                     scatter(speck(colour=WHITE, size=.9), 90, 120, evenness=1))
+    underside = clipped(edge, disc(136, radial((.55, tone(DOUGH, -.5), 0), (1, tone(DOUGH, -.5), .75), at=(.36, .3), r=.78)))
+    cast = group(path(moved(edge, 12, 20), SHADOW, opacity=.45), filter=blur(9))
+    return cast + dough_ball(136, .94) + underside + dusted
 
 
 def floured_worktop():
@@ -124,7 +158,8 @@ def cutter():
     flutes = star(95, .86, 18, .5)
     collar = path(path_data(flutes) + path_data(oval(70)), dome(TEAL), fill_rule="evenodd", filter=puff(4, tone(TEAL, -.5)))
     blade = ring(69, tone(STEEL, -.5), 10) + ring(69, metal(STEEL, (1, 1)), 7)
-    return group(collar, stroke(flutes, tone(TEAL, -.46), 2), around(18, disc(2.4, WHITE, y=-81)), blade, filter=shadow(3))
+    # The collar stops short of the canvas edge, to leave its shadow room.
+    return group(group(collar, stroke(flutes, tone(TEAL, -.46), 2), around(18, disc(2.4, WHITE, y=-81)), scale=.93), blade, filter=shadow(3))
 
 
 def cut_mark():
@@ -133,8 +168,9 @@ def cut_mark():
 
 
 def dough_disc():
-    edge = oval(77)
-    return disc(80.5, tone(DOUGH, -.4), opacity=.55) + group(dough(edge, tone(DOUGH, .12), depth=6), filter=shadow(2))
+    """A round cut from the sheet: as thin, with a crisp cut side."""
+    edge = blob(76, .008, 9)
+    return rolled(edge, 76, 4.5, .6)
 
 
 def puffed_bhatura():
@@ -215,7 +251,7 @@ BHATURE = {
     "cb4_bowl_ani6.png": pan_layer(lambda: kneaded(.68), seed="dough"),
     "cb4_bowl_ani7.png": pan_layer(lambda: kneaded(1), seed="dough"),
     "cb5_flour_dust.png": picture(680, 540, floured_worktop),
-    "cb5_flour_dough.png": picture(520, 520, lambda: upright(dough_ball(140, .94))),
+    "cb5_flour_dough.png": picture(520, 520, lambda: upright(resting_ball())),
     "cb5_flour_dough1.png": picture(520, 520, lambda: upright(dough_sheet())),
     "cb5_rolling_pin.png": picture(560, 90, rolling_pin),
     "cb5_dough_mold.png": picture(190, 190, cutter),

@@ -69,14 +69,40 @@ def soaking(level):
                    group(bubbles(14, 62, "#dff5ff"), y=level / 2))
 
 
-def ground(colour, coarse, *flecks):
+def ground(colour, coarse, *flecks, peaked=True):
     body = path(_filled_to(FULL), linear((0, tone(colour, .15)), (1, tone(colour, -.06))),
                 filter=relief(.05 + .3 * coarse, 1.6, .3, tone(colour, -.2)))
     folds = "".join(path(ribbon(f"M-84 {y}Q0 {y + 30} 84 {y - 10}", 7), tone(colour, light), opacity=.5)
                     for y, light in ((-112, -.14), (-104, .5), (-70, -.14), (-62, .5), (-30, -.14), (-22, .5)))
     specks = group(strew([speck(colour=fleck) for fleck in flecks], 190, -FULL, round(40 + 420 * coarse)), y=FULL / 2 + 12)
-    peak = group(paste(colour, 56), y=FULL - 3, scale=(1, .36))
+    peak = group(paste(colour, 56), y=FULL - 3, scale=(1, .36)) if peaked else ""
     return _in_jar(body, folds, specks, _surface(FULL, batter(colour, 100, coarse)), peak)
+
+
+IDLI_BATTER = "#fdf7ea"
+VADA_BATTER = "#e0d4b6"
+VADA_GRIT = ("#a89878", "#f6eed8", "#bcab88", "#8a7c62")
+
+
+def idli_batter():
+    """Smooth, pale and pourable, with air beaten into it."""
+    air = group(bubbles(22, 74, WHITE, 4.5), y=FULL / 2 + 6, scale=(1.25, .95))
+    froth = _surface(FULL, bubbles(12, 86, WHITE, 6))
+    return ground(IDLI_BATTER, .02, "#efe4c8", peaked=False) + _in_jar(_surface(FULL, swirls(IDLI_BATTER, 92, 4, .9)), air, froth)
+
+
+def vada_batter():
+    """Thick and coarse: dal ground with hardly any water, gritty, and stiff enough to stand in peaks."""
+    colour = VADA_BATTER
+    body = path(_filled_to(FULL), linear((0, tone(colour, .1)), (1, tone(colour, -.1))),
+                filter=relief(.2, 1.5, 0, tone(colour, -.26)))
+    folds = "".join(path(ribbon(f"M-84 {y}Q-20 {y + 22} 84 {y - 14}", 9), tone(colour, -.2), opacity=.4)
+                    for y in (-118, -84, -48, -16))
+    grit = group(strew([speck(colour=fleck) for fleck in VADA_GRIT], 190, -FULL, 700), y=FULL / 2 + 12)
+    top = _surface(FULL, group(batter(colour, 100, 1), filter=relief(.3, 2.4, 0, tone(colour, -.3))))
+    peaks = (group(mash(colour, 62, .9), x=-16, y=FULL - 6, scale=(1.3, .5)) + group(mash(tone(colour, .05), 38, .9), x=44, y=FULL, scale=(1.2, .5))
+             + _surface(FULL - 3, strew([speck(colour=fleck) for fleck in VADA_GRIT], 150, 40, 120)))
+    return _in_jar(body, folds, grit, top, peaks)
 
 
 def whirl(pieces, colour, count):
@@ -125,13 +151,13 @@ RECIPES = {
     "is1_jug_soak_dal.png": jar_part(lambda: piled(DAL, -70)),
     "is1_jug_samolina.png": jar_part(lambda: drift("#f5d68a", -76, 88, 50)),
     "is1_jug_salt.png": jar_part(lambda: drift(SALT, -114, 36, 22, 3)),
-    "is1_jug_ani.png": whirl(DAL, "#f6e4b4", 150),
-    "is1_jug_better.png": jar_part(lambda: ground(RICE_BATTER, .05, "#ecdcb4")),
+    "is1_jug_ani.png": whirl(DAL, "#f8f0dc", 150),
+    "is1_jug_better.png": jar_part(idli_batter),
 
     "mv1_jug_soak_dal.png": jar_part(lambda: piled(DAL, -88)),
     "mv1_jug_water.png": jar_part(lambda: soaking(-126)),
-    "mv1_jug_ani.png": whirl(DAL, "#f1e8cc", 170),
-    "mv1_jug_gravy.png": jar_part(lambda: ground("#fcf0d0", .1, "#e6d2a2")),
+    "mv1_jug_ani.png": whirl(DAL + [speck(colour=fleck, size=1.6) for fleck in VADA_GRIT], VADA_BATTER, 240),
+    "mv1_jug_gravy.png": jar_part(vada_batter),
 
     "vp2_roasted_seasoning.png": bowlful(ROASTED),
     "vp2_mixer_rosted_seasoning.png": jar_part(lambda: piled(ROASTED, -104)),
