@@ -45,9 +45,12 @@ def baked(size, part, at, **pose):
         sides = coat("#f0b050", ("#f7cf78", fade(noise(p, 18), .1, .9) * .6), ("#d57a22", fade(-p[2], 10, 40) * .7),
                      ("#c4631a", fade(noise(p, 40, 2), .3, 1) * .35))
         crust = coat(skin.paint(p * size), (sides, fade(-p[2], -26, 0)), ("#b9571a", rim * .85))
-        holes = fade(noise(p, 2.4, 4), .5, .8) * .7 + fade(noise(p, 5, 7), .7, .95) * .9
+        # A pore is shaded on its upper left and catches the light low on its right.
+        towards_light = p + column(-.7, .7, 0)
+        holes = np.maximum(fade(noise(p, 2.4, 4), .5, .78) * .75, fade(noise(p, 5, 7), .68, .9))
+        lit = np.maximum(fade(noise(towards_light, 2.4, 4), .5, .78), fade(noise(towards_light, 5, 7), .68, .9))
         crumb = coat("#fff6dc", ("#f7e0b0", fade(noise(p, 9, 1), -.2, .9) * .6), ("#f5d595", fade(depth, -2.5, -4.5)),
-                     ("#e2bd82", holes))
+                     ("#dcb07a", holes), ("#fffdf6", lit * (1 - holes)))
         return coat(crust, (crumb, face))
 
     def gloss(p):
