@@ -33,8 +33,33 @@ def board():
     return group(plank, filter=shadow(7))
 
 
+def baked(size, part, at, **pose):
+    """Fresh from the oven: golden all round, so that a cut shows the pale, holey crumb inside a brown rim."""
+    form, skin = breads.pav(size, part, toasted=0)
+    low, high = part
+
+    def paint(p):
+        p = p / size
+        depth = np.maximum(low - p[2], p[2] - high)  # 0 on a cut face, negative inside the roll
+        face, rim = fade(depth, -4.5, -.8), fade(depth, -10, -4.5) * fade(depth, -.8, -4.5)
+        sides = coat("#f0b050", ("#f7cf78", fade(noise(p, 18), .1, .9) * .6), ("#d57a22", fade(-p[2], 10, 40) * .7),
+                     ("#c4631a", fade(noise(p, 40, 2), .3, 1) * .35))
+        crust = coat(skin.paint(p * size), (sides, fade(-p[2], -26, 0)), ("#b9571a", rim * .85))
+        # A pore is shaded on its upper left and catches the light low on its right.
+        towards_light = p + column(-.7, .7, 0)
+        holes = np.maximum(fade(noise(p, 2.4, 4), .5, .78) * .75, fade(noise(p, 5, 7), .68, .9))
+        lit = np.maximum(fade(noise(towards_light, 2.4, 4), .5, .78), fade(noise(towards_light, 5, 7), .68, .9))
+        crumb = coat("#fff6dc", ("#f7e0b0", fade(noise(p, 9, 1), -.2, .9) * .6), ("#f5d595", fade(depth, -2.5, -4.5)),
+                     ("#dcb07a", holes), ("#fffdf6", lit * (1 - holes)))
+        return coat(crust, (crumb, face))
+
+    def gloss(p):
+        return .08 + .6 * fade(p[2] / size, 0, 30)
+    return Solid(form, skin._replace(paint=paint, gloss=gloss, grain=((2.6, .05), (6, .04), (18, .03))), at, **pose)
+
+
 def on_board(part, lift=0, **pose):
-    return cut_out(bread(1.5, part, (0, 0, lift), turn=-14, **pose))
+    return cut_out(baked(1.5, part, (0, 0, lift), turn=-14, **pose))
 
 
 def sliced(draw):

@@ -1,4 +1,9 @@
 """Pav bhaji: potatoes and peas are boiled and mashed, then cooked into a buttery red bhaji. Its bread is in `pav`."""
+import math
+
+import numpy as np
+
+from clay import Form, Skin, Solid, coat, cut_out, egg, fade, noise
 from kit import *
 
 MELTED_BUTTER = "#ffd84a"
@@ -6,6 +11,68 @@ raw_potato = potato(size=1.15)
 boiled_potato = potato(cooked=1, size=1.3)
 boiled_pea = pea(cooked=.35, size=1.15)
 chopped_coriander = fenugreek_leaf(colour="#4db432", done="#3f8f2a")
+GINGER_PASTE = "#f5d97c"
+
+
+def salt(radius, x=0, y=0):
+    """A little pile of fine crystals: each a tiny cube, lit on its upper left, with a few loose ones around."""
+    def crystal(cx, cy, size, lit):
+        face = mix("#a9b6c9", "#ffffff", lit)
+        cube = moved(shard(size, size, .3, .12), cx, cy, rng.uniform(0, 90))
+        top = moved([(-.5, -.5), (.5, -.5), (-.5, .5)], cx, cy, rng.uniform(-20, 20) - 45, size * .9)
+        return path(cube, face, stroke=tone(face, -.28), stroke_width=.3) + path(top, WHITE, opacity=.35 + .5 * lit)
+
+    piled = []
+    for _ in range(round(radius ** 2 * .5)):
+        reach = radius * math.sqrt(rng.uniform(0, 1)) ** 1.2
+        a, b = polar(reach, rng.uniform(0, 360))
+        rise = 1 - (reach / radius) ** 2
+        lit = min(1, max(0, .5 + .4 * rise - (a + b) / radius * .5 + rng.uniform(-.25, .25)))
+        piled.append((rise, a, b, lit))
+    loose = [(0, a, b, rng.uniform(.4, 1)) for a, b in spots(round(radius * .9), radius * 1.55, 2, hole=radius * .95)]
+    pile = path(blob(radius * .9, .12, 9), radial((0, "#ffffff"), (.6, "#eef2f8"), (1, "#a9b5c6"), at=(.36, .3), r=.8))
+    pile += "".join(crystal(a, b, rng.uniform(2.3, 3.4), lit) for _, a, b, lit in sorted(piled + loose))
+    return group(pile, x=x, y=y, filter=shadow(1.2, .3))
+
+
+def grains(colour, count, radius, size=.5):
+    """Dots finer than any speck, for the grit of a powder."""
+    return "".join(disc(size * rng.uniform(.6, 1.3), colour, x, y) for x, y in spots(count, radius, 1))
+
+
+def soft_heap(colour, radius, x=0, y=0, grit=0, light=None):
+    """A ground powder that holds no shine: a low, lumpy mound in a ring of dust, gritty with darker and lighter grains."""
+    edge = blob(radius * .82, .13, 9)
+    shade, light = tone(colour, -.3), light or tone(colour, .4)
+    lumps = "".join(path(moved(blob(radius * rng.uniform(.16, .26), .2, 7), a, b), radial((0, mix(colour, light, .75)), (.7, colour), (1, tone(colour, -.18)), at=(.35, .3), r=.8))
+                    for a, b in sorted(spots(6, radius * .5, 5), key=lambda spot: sum(spot)))
+    mound = path(edge, radial((0, light), (.5, colour), (1, tone(colour, -.26)), at=(.34, .28), r=.85)) + lumps
+    if grit:
+        mound += clipped(edge, grains(tone(colour, -.35), round(radius * 7 * grit), radius * .85) + grains(light, round(radius * 4 * grit), radius * .7, .45))
+    mound = group(mound, filter=relief(.6 if grit else 1.4, .5 + .2 * grit, 0, shade))
+    dust = disc(radius * 1.3, glow(colour, .6)) + grains(colour, round(radius * 3), radius * 1.4, .6) + grains(shade, round(radius), radius * 1.2, .4)
+    return group(dust, group(group(mound, filter=roughen(1.5 + radius * .06, .35)), filter=shadow(1 + radius * .03, .28)), x=x, y=y)
+
+
+def ginger_paste(radius, colour=GINGER_PASTE):
+    """A spooned dollop of pounded ginger, heaped to a soft peak and threaded with fibres that run round it."""
+    size = radius / 46
+    dollop = (egg(46, 43, 15).joined(egg(30, 28, 14).shifted(-4, 4, 12), 10).joined(egg(14, 13, 10).shifted(-9, 8, 24), 8)
+            .lumpy(22, 2.2).lumpy(7, .5))
+    form = Form(lambda p: dollop.distance(p / size) * size, tuple(side * size for side in dollop.reach))
+    seed = rng.uniform(0, 9)
+
+    def paint(p):
+        p = p / size
+        reach, way = np.hypot(p[0], p[1]), np.arctan2(p[1], p[0])
+        round_about = np.array([way * 7 + p[2] * .1, reach * 2.6 + p[2] * .6, p[2] * .4])
+        across = np.array([way * 40 + p[2], reach * .5, p[2] * .3])
+        broken = fade(noise(p, 4, seed + 4), -.1, .4)
+        fibres = (1 - fade(np.abs(noise(round_about, 2.6, seed)), 0, .12)) * broken
+        pale = (1 - fade(np.abs(noise(across, 2.6, seed + 3)), 0, .1)) * fade(noise(p, 5, seed + 5), .1, .5)
+        return coat(colour, (tone(colour, .2), fade(noise(p, 9, seed + 1), -.2, .8) * .5), (tone(colour, -.3), fade(-p[2], -6, 6) * .7),
+                    (tone(colour, -.22), fibres * .7), (tone(colour, .45), pale * .85), (tone(colour, -.3), fade(noise(p, 1.6, seed + 2), .85, .95) * .4))
+    return group(cut_out(Solid(form, Skin(paint, .9, ((2.5, .03), (9, .03)), line=.6), (0, 0, 0), tip=57)), filter=shadow(1 + radius * .03, .3))
 
 
 def boiled(radius):
@@ -94,7 +161,7 @@ BOWLS = {
     "pb4_blue_tomato.png": blue_tag("Tomato"),
     "pb4_yellow_pepper.png": yellow_tag("Green pepper"),
     "pb4_pepper.png": bowl_of(green_pepper),
-    "pb4_ginger_paste.png": bowl_layer(lambda: paste(GINGER_GARLIC, 48)),
+    "pb4_ginger_paste.png": bowl_layer(lambda: ginger_paste(46)),
     "pb4_blue_boil_potato.png": blue_tag("Potato & peas"),
     "pb4_mashed_potato.png": bowl_layer(lambda: mashed(BOWL_RADIUS, 1)),
     "pb4_yellow_coriander.png": yellow_tag("Coriander"),
@@ -109,7 +176,7 @@ BHAJI_PAN = {
     "pb4_pan_onion.png": pan_layer(lambda: tossed(onion, 66)),
     "pb4_pan_pepper.png": pan_layer(lambda: tossed(green_pepper, 24, 116)),
     "pb4_pan_chilli_powder.png": pan_layer(lambda: dusting(CHILLI_POWDER, 104) + sprinkled(CHILLI_POWDER, 56, 22, 56)),
-    "pb4_pan_salt.png": pan_powder(SALT, 44, -62, 48),
+    "pb4_pan_salt.png": pan_layer(lambda: salt(30, 44, -62)),
     "pb4_pan_pav_bhaji_masala.png": pan_powder(tone(PAV_BHAJI_MASALA, -.2), -68, -14, 58),
     "pb4_dry_fenugreek_leaf.png": pan_of(fenugreek_leaf(size=1.2), 54, 108),
     "pb4_pan_boil_potato.png": pan_layer(lambda: mashed(98, 1)),

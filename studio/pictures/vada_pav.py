@@ -2,7 +2,7 @@
 from clay import Skin, Solid, coat, cut_out, egg, fade, noise
 from kit import *
 
-from .pav_bhaji import butter_pat, lemon_juice, melted_butter
+from .pav_bhaji import butter_pat, lemon_juice, melted_butter, salt, soft_heap
 from .served import breads
 
 FILLING = "#f9c535"
@@ -104,10 +104,10 @@ CHUTNEY = {
 BATTER = {
     "vp3_bowl_gram_flour.png": mound(GRAM_FLOUR, 130, 0, 0),
     "vp3_bowl_flour.png": mound(RICE_FLOUR, 64, -44, -22),
-    "vp3_pan_baking_soda.png": mound("#fbfcfe", 30, 56, -40),
-    "vp3_bowl_chilli_powder.png": pan_powder(CHILLI_POWDER, -22, 52, 48),
-    "vp3_bowl_turmeric_powder.png": pan_powder(tone(TURMERIC, -.06), 48, 34, 50),
-    "vp3_bowl_salt.png": pan_layer(lambda: group(powder(SALT, 20), scatter(sugar(size=.8), 50, 36, evenness=1), x=-86, y=34)),
+    "vp3_pan_baking_soda.png": pan_layer(lambda: soft_heap("#f7f6f1", 26, 56, -40)),
+    "vp3_bowl_chilli_powder.png": pan_layer(lambda: sprinkled(CHILLI_POWDER, 44, -22, 52) + soft_heap(CHILLI_POWDER, 25, -24, 50, grit=1, light="#ff8a4a")),
+    "vp3_bowl_turmeric_powder.png": pan_layer(lambda: sprinkled(tone(TURMERIC, -.06), 44, 48, 34) + soft_heap(tone(TURMERIC, -.06), 24, 46, 32, grit=1, light="#ffe070")),
+    "vp3_bowl_salt.png": pan_layer(lambda: salt(24, -86, 34)),
     "vp3_bowl_water.png": pan_layer(lambda: liquid(WATER, PAN_RADIUS, .72, .03) + bubbles(18, 130, "#dff5ff", 6)),
     "vp3_bowl_ani1.png": pan_layer(lambda: gram_batter(0)),
     "vp3_bowl_ani2.png": pan_layer(lambda: gram_batter(.55)),
@@ -129,7 +129,7 @@ POTATO = {
     "vp4_pan_ginger_paste.png": pan_layer(lambda: paste(GINGER_CHILLI, 40) + scatter(chopped_chilli, 12, 118, hole=50)),
     "vp4_pan_mashed_potato.png": pan_layer(lambda: mash(tone(MASHED_POTATO, .25), 96)),
     "vp4_pan_turmeric_powder.png": pan_powder(tone(TURMERIC, -.08), -22, 20),
-    "vp4_pan_salt.png": pan_powder(SALT, 38, -30, 44),
+    "vp4_pan_salt.png": pan_layer(lambda: salt(26, 38, -30)),
     "vp4_pan_ani1.png": pan_layer(lambda: filling(0, 116)),
     "vp4_pan_ani2.png": pan_layer(lambda: filling(.55, 122)),
     "vp4_pan_ani3.png": pan_layer(lambda: filling(1)),
