@@ -98,9 +98,9 @@ private:
 
 using SoundCounts = std::map<std::string, int>;
 
-/// How often each sound was heard that comes once with each step, however clumsily it is played: the lines
-/// that ask for it, the pours, the bursts and the praise. Picks click, stirs and brushes sound and bites
-/// crunch as often as the child does them.
+/// How often each sound was heard that comes at most once with each step, however clumsily it is played:
+/// the lines that ask for it, the pours, the bursts and the praise. Picks click, stirs and brushes sound and
+/// bites crunch as often as the child does them.
 SoundCounts stepSounds(const EventLog& events) {
     static const std::set<std::string, std::less<>> kAsOftenAsDone{
         "playSound.mp3", "stir_1.mp3", "applying_mask.mp3", "eat_sound_effect.mp3"};
@@ -122,6 +122,20 @@ SoundCounts stepSoundsWhenCooked(Screen screen) {
     return stepSounds(game.events);
 }
 
+int timesHeard(const SoundCounts& counts, const std::string& sound) {
+    const auto found = counts.find(sound);
+    return found == counts.end() ? 0 : found->second;
+}
+
+/// A step run twice is heard twice. One skipped misses its burst and its praise. A line that asks for the
+/// last step goes unsaid, though, if the child has done it before it was due.
+void expectEachStepOnce(const SoundCounts& heard, const SoundCounts& straight) {
+    for (const auto& [sound, times] : heard)
+        EXPECT_LE(times, timesHeard(straight, sound)) << sound << " more often than in a straight cook";
+    for (const char* earned : {"particle.mp3", "praise"})
+        EXPECT_EQ(timesHeard(heard, earned), timesHeard(straight, earned)) << earned;
+}
+
 void playAndCook(Screen screen, std::uint64_t seed, const SoundCounts& expectedSounds) {
     const bool isEating = screen.number > cookingScreenCount(screen.dish);
     Playtime game(screen, seed);
@@ -130,7 +144,7 @@ void playAndCook(Screen screen, std::uint64_t seed, const SoundCounts& expectedS
     ASSERT_TRUE(game.cook());
     game.wait(8);
     EXPECT_EQ(game.events.count("done"), isEating ? 0 : 1);
-    EXPECT_EQ(stepSounds(game.events), expectedSounds) << "a step was skipped or run twice";
+    expectEachStepOnce(stepSounds(game.events), expectedSounds);
     EXPECT_FALSE(game.findShown("Indication_Hand.png"));
     EXPECT_THAT(game.speaker.loops(), IsEmpty()) << "on the finished screen";
 
