@@ -1,9 +1,14 @@
-// Set TIFFIN_MONKEY_SEEDS to play more seeds than the usual few.
+// Set TIFFIN_MONKEY_SEEDS to play more seeds than the usual few, and TIFFIN_MONKEY_FIRST_SEED to begin
+// elsewhere than at 0, for instance at a seed that failed.
 
 #include "support/Monkey.h"
 
 #include <gmock/gmock.h>
 
+#include <map>
+#include <set>
+
+#include "game/frame/Praise.h"
 #include "support/Cook.h"
 #include "support/Game.h"
 
@@ -12,9 +17,9 @@ namespace {
 
 using testing::IsEmpty;
 
-std::uint64_t seedCount() {
-    const char* wanted = std::getenv("TIFFIN_MONKEY_SEEDS");
-    return wanted ? std::stoul(wanted) : 3;
+std::uint64_t fromEnvironment(const char* variable, std::uint64_t otherwise) {
+    const char* wanted = std::getenv(variable);
+    return wanted ? std::stoul(wanted) : otherwise;
 }
 
 PixelSize sizeFor(std::uint64_t seed) {
@@ -91,24 +96,82 @@ private:
     Monkey monkey;
 };
 
+using SoundCounts = std::map<std::string, int>;
+
+/// How often each sound was heard that comes at most once with each step, however clumsily it is played:
+/// the lines that ask for it, the pours, the bursts and the praise. Picks click, stirs and brushes sound and
+/// bites crunch as often as the child does them.
+SoundCounts stepSounds(const EventLog& events) {
+    static const std::set<std::string, std::less<>> kAsOftenAsDone{
+        "playSound.mp3", "stir_1.mp3", "applying_mask.mp3", "eat_sound_effect.mp3"};
+    SoundCounts counts;
+    for (const std::string& sound : events.details("sound")) {
+        if (kAsOftenAsDone.contains(sound)) continue;
+        ++counts[std::ranges::count(kPraiseLines, sound) ? "praise" : sound];
+    }
+    return counts;
+}
+
+/// What the screen sounds like when it is played straight through.
+SoundCounts stepSoundsWhenCooked(Screen screen) {
+    Game game;
+    game.open(screen.dish, screen.number);
+    game.events.clear();
+    EXPECT_TRUE(game.cook());
+    game.wait(8);
+    return stepSounds(game.events);
+}
+
+int timesHeard(const SoundCounts& counts, const std::string& sound) {
+    const auto found = counts.find(sound);
+    return found == counts.end() ? 0 : found->second;
+}
+
+/// A step run twice is heard twice. One skipped misses its burst and its praise. A line that asks for the
+/// last step goes unsaid, though, if the child has done it before it was due.
+void expectEachStepOnce(const SoundCounts& heard, const SoundCounts& straight) {
+    for (const auto& [sound, times] : heard)
+        EXPECT_LE(times, timesHeard(straight, sound)) << sound << " more often than in a straight cook";
+    for (const char* earned : {"particle.mp3", "praise"})
+        EXPECT_EQ(timesHeard(heard, earned), timesHeard(straight, earned)) << earned;
+}
+
+void playAndCook(Screen screen, std::uint64_t seed, const SoundCounts& expectedSounds) {
+    const bool isEating = screen.number > cookingScreenCount(screen.dish);
+    Playtime game(screen, seed);
+    game.misbehave();
+
+    ASSERT_TRUE(game.cook());
+    game.wait(8);
+    EXPECT_EQ(game.events.count("done"), isEating ? 0 : 1);
+    expectEachStepOnce(stepSounds(game.events), expectedSounds);
+    EXPECT_FALSE(game.findShown("Indication_Hand.png"));
+    EXPECT_THAT(game.speaker.loops(), IsEmpty()) << "on the finished screen";
+
+    game.goHome();
+    EXPECT_EQ(game.screenName(), "LevelSelect");
+    EXPECT_THAT(game.speaker.loops(), IsEmpty());
+}
+
+int failuresSoFar() {
+    return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+}
+
 using MonkeyOnAScreen = testing::TestWithParam<Screen>;
 
+// A long run goes on past a failing seed, to tell how many fail, but not for ever.
 TEST_P(MonkeyOnAScreen, LeavesItFinishable) {
-    const bool isEating = GetParam().number > cookingScreenCount(GetParam().dish);
-    for (std::uint64_t seed = 0; seed < seedCount() && !HasFailure(); ++seed) {
+    const SoundCounts expectedSounds = stepSoundsWhenCooked(GetParam());
+    std::vector<std::uint64_t> failing;
+    const std::uint64_t first = fromEnvironment("TIFFIN_MONKEY_FIRST_SEED", 0);
+    const std::uint64_t end = first + fromEnvironment("TIFFIN_MONKEY_SEEDS", 3);
+    for (std::uint64_t seed = first; seed < end && failing.size() < 5; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        Playtime game(GetParam(), seed);
-        game.misbehave();
-
-        ASSERT_TRUE(game.cook());
-        game.wait(8);
-        EXPECT_EQ(game.events.count("done"), isEating ? 0 : 1);
-        EXPECT_FALSE(game.findShown("Indication_Hand.png"));
-
-        game.goHome();
-        EXPECT_EQ(game.screenName(), "LevelSelect");
-        EXPECT_THAT(game.speaker.loops(), IsEmpty());
+        const int failures = failuresSoFar();
+        playAndCook(GetParam(), seed, expectedSounds);
+        if (failuresSoFar() > failures) failing.push_back(seed);
     }
+    EXPECT_THAT(failing, IsEmpty()) << "seeds that failed";
 }
 
 std::string caseName(const testing::TestParamInfo<Screen>& info) {
@@ -119,7 +182,7 @@ std::string caseName(const testing::TestParamInfo<Screen>& info) {
 INSTANTIATE_TEST_SUITE_P(EveryScreen, MonkeyOnAScreen, testing::ValuesIn(everyScreen()), caseName);
 
 TEST(MonkeyInTheMenus, NeverStacksAlerts) {
-    for (std::uint64_t seed = 0; seed < seedCount() && !HasFailure(); ++seed) {
+    for (std::uint64_t seed = 0; seed < fromEnvironment("TIFFIN_MONKEY_SEEDS", 3) && !HasFailure(); ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         Game game({.size = sizeFor(seed), .seed = seed});
         if (seed % 2) {  // start from the photo screen
