@@ -37,7 +37,8 @@ Engine::Engine(const Services& services, EngineOptions options)
       randomForLooks_(~options_.seed),
       assets_(options_.assetsFolder, services.system),
       settings_(options_.writableFolder / "settings.json", services.system),
-      audio_(services.audio, assets_) {
+      audio_(services.audio, assets_),
+      pictures_(services.images, services.graphics) {
     assert(!current);
     setCurrent(this);
 }

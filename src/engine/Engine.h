@@ -75,6 +75,7 @@ public:
     AudioPlayer& audio() { return audio_; }
     Settings& settings() { return settings_; }
     Assets& assets() { return assets_; }
+    PictureLoader& pictures() { return pictures_; }
     TextureCache& textures() { return *textures_; }
     Graphics& graphics() { return services_.graphics; }
     ImageCodec& images() { return services_.images; }
@@ -94,6 +95,7 @@ private:
     Assets assets_;
     Settings settings_;
     AudioPlayer audio_;
+    PictureLoader pictures_;
     std::unique_ptr<TextureCache> textures_ = std::make_unique<TextureCache>();
     std::unique_ptr<Stage> stage_ = std::make_unique<Stage>();
 

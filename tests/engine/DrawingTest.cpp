@@ -195,6 +195,24 @@ TEST_F(Drawing, APageUnrollsFromTheLeftWithoutAJumpAtEitherEnd) {
     EXPECT_GT(std::ranges::count(screenshot().pixels, kBlue), 400 * 300 * 0.99);
 }
 
+TEST_F(Drawing, TheSceneThatGoesStandsStillAndWhatItAloneShowedComesBackWhenWanted) {
+    addBackdrop(scene(), "red.png");
+    Sprite& square = scene().add<Sprite>(0, "blue.png", Vec2{100, 150});
+    const TexturePtr blue = engine().textures().get("blue.png");
+    frame();
+    engine().stage().replaceScene(plainScene("green.png"), {Transition::Kind::fade, 1});
+    frame(0);
+    square.setPosition({300, 150});
+    wait(0.1);
+    const Image still = screenshot();
+    EXPECT_GT(still.at(100, 150).b, 150);
+    EXPECT_GT(still.at(300, 150).r, 150);
+
+    wait(1);
+    scene().add<Sprite>(0, "green.png", Vec2{200, 150}).setTexture(blue);
+    EXPECT_EQ(at(kMiddle), kBlue);
+}
+
 TEST_F(Drawing, BadPicturesAreNamedOnceAndDrawNothing) {
     const std::vector<std::string> bad{"absent.png", "garbage.png", "cut_short.png"};
     for (int round = 0; round < 2; ++round) {

@@ -69,5 +69,20 @@ TEST_F(SceneTree, PicturesAreDecodedWhenFirstSeenAndReleasedWithTheirLastScene) 
     EXPECT_EQ(graphics.textureCount(), 1);
 }
 
+TEST_F(SceneTree, PicturesThatOnlyTheLeavingSceneShowsAreGivenBackAsItBeginsToGo) {
+    const auto& graphics = dynamic_cast<HeadlessGraphics&>(engine().graphics());
+    scene().add<Sprite>(0, "red.png");
+    scene().add<Sprite>(0, "blue.png");
+    frame();
+    engine().draw();
+    ASSERT_EQ(graphics.textureCount(), 2);
+
+    engine().stage().replaceScene(
+        std::make_unique<Scene>([](Scene& next) { next.add<Sprite>(0, "red.png"); }),
+        {Transition::Kind::pageTurn, 1});
+    frame();
+    EXPECT_EQ(graphics.textureCount(), 2) << "the shared red, and the still of the leaving scene";
+}
+
 }  // namespace
 }  // namespace tiffin

@@ -51,21 +51,27 @@ void Painter::picture(Texture& texture, const Transform& transform, Size size, c
         laid.blend = kBlendOpaque;
         if (covers(transform, box)) forgetWhatIsBeneath();
     }
-    quad(texture.id(), transform, size, part, laid);
+    quad(texture.id(), transform, size, part, laid, texture.shownPart());
 }
 
 void Painter::wash(Colour colour) {
     quad(TextureId::none, {}, size_, {0, 0, 1, 1}, {.tint = colour});
 }
 
+void Painter::cover(TextureId surface) {
+    forgetWhatIsBeneath();
+    quad(surface, {}, size_, {0, 0, 1, 1}, {.blend = kBlendOpaque});
+}
+
 void Painter::quad(TextureId texture, const Transform& transform, Size size, const Rect& part,
-                   const Paint& paint) {
+                   const Paint& paint, const Rect& held) {
     const auto corner = [&](float across, float up) {
         const float u = part.x + across * part.width;
         const float v = part.y + up * part.height;
         const Rect& source = paint.source;
         return Vertex{transform.apply({u * size.width, v * size.height}),
-                      {source.x + u * source.width, source.y + v * source.height},
+                      {(source.x + u * source.width - held.x) / held.width,
+                       (source.y + v * source.height - held.y) / held.height},
                       paint.tint};
     };
     triangles(texture, paint.blend,

@@ -31,6 +31,8 @@ public:
     void picture(Texture& texture, const Transform& transform, Size size, const Paint& paint = {});
     /// Lays a colour over the whole target.
     void wash(Colour colour);
+    /// Lays a surface of the target's size over the whole target, hiding all that is beneath.
+    void cover(TextureId surface);
     void triangles(TextureId texture, Blend blend, std::span<const Vertex> vertices);
 
 private:
@@ -40,8 +42,10 @@ private:
         std::size_t count;
     };
 
-    /// Draws the `part` of the box from (0, 0) to `size`, a part of the unit square.
-    void quad(TextureId texture, const Transform& transform, Size size, const Rect& part, const Paint& paint);
+    /// Draws the `part` of the box from (0, 0) to `size`, a part of the unit square. The texture holds the
+    /// part `held` of the picture.
+    void quad(TextureId texture, const Transform& transform, Size size, const Rect& part, const Paint& paint,
+              const Rect& held = {0, 0, 1, 1});
     bool isOnTarget(const Rect& box) const;
     bool covers(const Transform& transform, const Rect& box) const;
     void forgetWhatIsBeneath();

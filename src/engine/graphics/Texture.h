@@ -6,14 +6,15 @@
 #include <string>
 #include <string_view>
 
-#include "engine/services/Graphics.h"
+#include "engine/graphics/PictureLoader.h"
 
 namespace tiffin {
 
 /// Picture files hold two pixels for each design unit, so that large screens stay crisp.
 inline constexpr float kPixelsPerUnit = 2;
 
-/// A picture for the graphics device. Its size is known at once; it is decoded when first drawn.
+/// A picture for the graphics device. Its size is known at once; it is decoded in the background, and
+/// handed to the device when first drawn.
 class Texture {
 public:
     /// A file that is missing or broken gives a texture of no size that draws nothing.
@@ -30,16 +31,18 @@ public:
 
     /// Loads the pixels if that has not happened yet; none if they cannot be had.
     TextureId id();
+    /// Gives the pixels back, decoded or on the device; they are loaded again if the texture is drawn again.
+    void rest();
     /// Known once the pixels are loaded: whether none of them lets anything through ...
     bool isOpaque() const { return opaque_; }
     /// ... and the box round those that show at all, as fractions of the picture from the lower left.
+    /// The texture holds this part alone: it spans 0 to 1 over it.
     const Rect& shownPart() const { return shownPart_; }
 
 private:
-    void measureCoverage(const Image& image);
-
     std::string name_;
-    std::filesystem::path undecoded_;
+    std::filesystem::path file_;  ///< empty for a surface, or once the file has proved undecodable
+    PictureLoader::Ticket loading_;
     PixelSize pixels_;
     TextureId id_ = TextureId::none;
     bool opaque_ = false;
@@ -56,9 +59,17 @@ public:
     TexturePtr loadFile(const std::filesystem::path& file);
 
     void releaseUnused();
+    /// Rests every picture last asked for before `time`: once a new scene has been built, those that it
+    /// did not ask for belong to the scenes that are going.
+    void restThoseWantedBefore(double time);
 
 private:
-    std::map<std::string, TexturePtr, std::less<>> textures_;
+    struct Entry {
+        TexturePtr texture;
+        double wanted;  ///< on the clock
+    };
+
+    std::map<std::string, Entry, std::less<>> textures_;
 };
 
 }  // namespace tiffin

@@ -10,6 +10,7 @@ namespace tiffin {
 void Stage::replaceScene(ScenePtr scene, Transition transition) {
     waiting_ = std::move(scene);
     waitingTransition_ = transition;
+    waitingSince_ = engine().clock().now();
     input_.attachTo(nullptr);
 }
 
@@ -32,6 +33,8 @@ void Stage::step(float seconds) {
 }
 
 void Stage::startWaitingScene() {
+    still_.reset();
+    if (running_ && waitingTransition_.seconds > 0) keepStillOf(*running_);
     leaving_ = std::exchange(running_, std::move(waiting_));
     transition_ = waitingTransition_;
     transitionStart_ = engine().clock().now();
@@ -41,12 +44,25 @@ void Stage::startWaitingScene() {
 void Stage::finishTransition() {
     leaving_.reset();
     page_.reset();
+    still_.reset();
     engine().textures().releaseUnused();
 }
 
 float Stage::progress() const {
     const double elapsed = engine().clock().now() - transitionStart_ + 1e-4;
     return elapsed >= transition_.seconds ? 1 : static_cast<float>(elapsed / transition_.seconds);
+}
+
+// Done before the arriving scene's pictures have been decoded, so that the two scenes' pictures are never
+// all held at once.
+void Stage::keepStillOf(Scene& leaving) {
+    still_ = std::make_unique<Texture>(engine().visiblePixels());
+    {
+        Painter still(engine().graphics(), still_->id(), engine().visibleSize());
+        still.clear(kBlack);
+        leaving.paint(still);
+    }
+    engine().textures().restThoseWantedBefore(waitingSince_);
 }
 
 void Stage::draw() {
@@ -62,10 +78,14 @@ void Stage::draw() {
     Painter screen(engine().graphics(), TextureId::none, size);
     screen.clear(kBlack);
     if (turning) {
-        leaving_->paint(screen);
+        screen.cover(still_->id());
         drawCurledPage(screen, *page_, size, 1 - progress());
     } else if (leaving_) {
-        (progress() < 0.5f ? leaving_ : running_)->paint(screen);
+        if (progress() < 0.5f) {
+            screen.cover(still_->id());
+        } else {
+            running_->paint(screen);
+        }
         screen.wash({0, 0, 0, static_cast<std::uint8_t>(255 * (1 - std::abs(2 * progress() - 1)))});
     } else if (running_) {
         running_->paint(screen);

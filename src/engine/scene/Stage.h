@@ -20,7 +20,9 @@ struct Transition {
 class Stage {
 public:
     /// Takes effect at the end of the frame, so any callback may ask for it. During the transition
-    /// the actions of both scenes run and input is off. If asked twice, the later scene wins.
+    /// the actions of both scenes run and input is off; the scene that goes is shown as it was when the
+    /// transition began, and the pictures that only it uses are given back. If asked twice, the later
+    /// scene wins.
     void replaceScene(ScenePtr scene, Transition transition = {});
     /// In a transition, the scene that is arriving. Null before the first frame.
     Scene* runningScene() const { return running_.get(); }
@@ -41,6 +43,8 @@ private:
     void startWaitingScene();
     void finishTransition();
     float progress() const;
+    /// Paints the scene that goes, once, onto `still_`, and gives back the pictures that only it uses.
+    void keepStillOf(Scene& leaving);
 
     ScenePtr running_;
     ScenePtr leaving_;
@@ -48,7 +52,9 @@ private:
     Transition transition_;
     Transition waitingTransition_;
     double transitionStart_ = 0;
+    double waitingSince_ = 0;  ///< when the waiting scene was asked for, and so built
     std::unique_ptr<Texture> page_;
+    std::unique_ptr<Texture> still_;
     std::vector<std::unique_ptr<Node>> discarded_;
     Input input_;
 };

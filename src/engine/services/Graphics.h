@@ -41,13 +41,21 @@ struct DrawState {
     friend constexpr bool operator==(const DrawState&, const DrawState&) = default;
 };
 
+/// A picture laid out as the graphics device keeps it: its levels of detail, the full size first.
+struct DevicePicture {
+    std::vector<Image> levels;
+};
+
 /// Draws triangles. Textures hold premultiplied colours.
 class Graphics {
 public:
     virtual ~Graphics() = default;
 
+    /// Readies a picture for `upload`. Unlike everything else here, it may be called on any thread.
+    virtual DevicePicture prepare(Image image) const = 0;
     /// Takes the pixels, to spare a copy of what may be a large picture.
-    virtual TextureId createTexture(Image image) = 0;
+    virtual TextureId upload(DevicePicture picture) = 0;
+    TextureId createTexture(Image image) { return upload(prepare(std::move(image))); }
     /// A texture that can be drawn into.
     virtual TextureId createSurface(PixelSize size) = 0;
     virtual void destroyTexture(TextureId texture) = 0;

@@ -8,7 +8,8 @@
 
 namespace tiffin {
 
-/// Reads and writes picture files. Every function returns nothing on failure.
+/// Reads and writes picture files. Every function returns nothing on failure, and may be called on any
+/// thread.
 class ImageCodec {
 public:
     virtual ~ImageCodec() = default;

@@ -1,6 +1,7 @@
 #include "platform/common/SdlImageCodec.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <cstring>
 #include <fstream>
@@ -25,6 +26,19 @@ std::optional<PixelSize> pngSize(const std::filesystem::path& file) {
         if (side == 0 || side > kLargestSide) return std::nullopt;
     }
     return PixelSize{static_cast<int>(sides[0]), static_cast<int>(sides[1])};
+}
+
+/// Straight into the image's memory, without the copies that going through an SDL surface would take.
+std::optional<Image> decodePng(const std::filesystem::path& file) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png, file.c_str())) return std::nullopt;
+    png.format = PNG_FORMAT_RGBA;
+    Image image{{static_cast<int>(png.width), static_cast<int>(png.height)},
+                std::vector<Colour>(static_cast<std::size_t>(png.width) * png.height)};
+    const bool read = png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr);
+    png_image_free(&png);
+    return read ? std::optional(std::move(image)) : std::nullopt;
 }
 
 template <typename Save>
@@ -53,6 +67,7 @@ std::optional<PixelSize> SdlImageCodec::measure(const std::filesystem::path& fil
 }
 
 std::optional<Image> SdlImageCodec::decode(const std::filesystem::path& file) {
+    if (pngSize(file)) return decodePng(file);
     const Surface loaded(IMG_Load(file.c_str()), SDL_FreeSurface);
     if (!loaded) return std::nullopt;
     const Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);

@@ -71,16 +71,22 @@ GLuint useProgram() {
     return program;
 }
 
+constexpr GLenum kRgba8 = 0x8058;
+
+bool isVersion3() {
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    return version && std::string_view(version).starts_with("OpenGL ES 3");
+}
+
 /// Leaves the new texture bound.
-TextureId upload(PixelSize size, const Colour* pixels) {
+GLuint newTexture() {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    return TextureId{texture};
+    return texture;
 }
 
 /// Files begin with the top row, OpenGL with the bottom one.
@@ -154,7 +160,10 @@ void use(ColourMask mask) {
 GlGraphics::GlGraphics(const Window& window)
     : window_(window),
       pixelToClipUniform_(glGetUniformLocation(useProgram(), "pixelToClip")),
-      canMipmap_(SDL_GL_ExtensionSupported("GL_OES_texture_npot")),
+      allocateLevels_(
+          isVersion3() ? reinterpret_cast<decltype(allocateLevels_)>(SDL_GL_GetProcAddress("glTexStorage2D"))
+                       : nullptr),
+      canMipmap_(allocateLevels_ || SDL_GL_ExtensionSupported("GL_OES_texture_npot")),
       white_(createTexture({{1, 1}, {Colour{}}})) {
     glDisable(GL_DITHER);
     setTarget(TextureId::none);
@@ -166,23 +175,40 @@ GlGraphics::GlGraphics(const Window& window)
 #endif
 }
 
-TextureId GlGraphics::createTexture(Image image) {
+DevicePicture GlGraphics::prepare(Image image) const {
     flipRows(image);
     premultiply(image);
-    const TextureId texture = upload(image.size, image.pixels.data());
-    if (!canMipmap_) return texture;
-    // A software driver makes mipmaps by drawing them, after it has drawn everything that is queued.
-    for (int level = 1; image.size.width > 1 || image.size.height > 1; ++level) {
-        image = halved(image);
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, image.size.width, image.size.height, 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, image.pixels.data());
+    DevicePicture picture{{std::move(image)}};
+    while (canMipmap_ && (picture.levels.back().size.width > 1 || picture.levels.back().size.height > 1))
+        picture.levels.push_back(halved(picture.levels.back()));
+    return picture;
+}
+
+// A software driver would make mipmaps by drawing them, after it has drawn everything that is queued.
+// Given the levels one by one, it copies them all again when the texture is first drawn.
+TextureId GlGraphics::upload(DevicePicture picture) {
+    const GLuint texture = newTexture();
+    const auto levels = static_cast<GLsizei>(picture.levels.size());
+    const PixelSize full = picture.levels.front().size;
+    if (allocateLevels_) allocateLevels_(GL_TEXTURE_2D, levels, kRgba8, full.width, full.height);
+    for (GLint level = 0; level < levels; ++level) {
+        const Image& image = picture.levels[level];
+        const auto [width, height] = image.size;
+        if (allocateLevels_) {
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                            image.pixels.data());
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         image.pixels.data());
+        }
     }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    return texture;
+    if (levels > 1) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    return TextureId{texture};
 }
 
 TextureId GlGraphics::createSurface(PixelSize size) {
-    const TextureId texture = upload(size, nullptr);
+    const TextureId texture{newTexture()};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     GLuint framebuffer = 0;
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);

@@ -13,7 +13,8 @@ class GlGraphics final : public Graphics {
 public:
     explicit GlGraphics(const Window& window);
 
-    TextureId createTexture(Image image) override;
+    DevicePicture prepare(Image image) const override;
+    TextureId upload(DevicePicture picture) override;
     TextureId createSurface(PixelSize size) override;
     void destroyTexture(TextureId texture) override;
 
@@ -30,6 +31,8 @@ private:
 
     const Window& window_;
     int pixelToClipUniform_;
+    /// Sets aside room for every level of a texture at once, if the driver can.
+    void (*allocateLevels_)(unsigned target, int levels, unsigned format, int width, int height);
     bool canMipmap_;
     TextureId white_;
     std::map<TextureId, Surface> surfaces_;

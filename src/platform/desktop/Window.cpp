@@ -46,7 +46,6 @@ PixelSize wholeDisplay() {
 
 void askFor(const ViewAttributes& view) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, view.red);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, view.green);
@@ -99,7 +98,11 @@ Window::Window(const WindowOptions& options)
     window_.reset(SDL_CreateWindow("Tiffin Time", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                    size.height, flagsFor(options.mode)));
     if (!window_) fail("cannot open a window");
-    context_.reset(SDL_GL_CreateContext(handle()));
+    // The game needs no more than version 2, but version 3 takes pictures in more cheaply.
+    for (const int version : {3, 2}) {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, version);
+        if (context_.reset(SDL_GL_CreateContext(handle())); context_) break;
+    }
     if (!context_) fail("cannot start OpenGL ES 2");
     SDL_GL_SetSwapInterval(1);
 

@@ -71,7 +71,8 @@ class HeadlessGraphics final : public Graphics {
 public:
     explicit HeadlessGraphics(PixelSize screen) : sizes_{{TextureId::none, screen}} {}
 
-    TextureId createTexture(Image image) override { return createSurface(image.size); }
+    DevicePicture prepare(Image image) const override { return {{std::move(image)}}; }
+    TextureId upload(DevicePicture picture) override { return createSurface(picture.levels.front().size); }
     TextureId createSurface(PixelSize size) override;
     void destroyTexture(TextureId texture) override { sizes_.erase(texture); }
     void setTarget(TextureId surface) override { target_ = surface; }
