@@ -124,6 +124,9 @@ TEST_F(Drawing, ScaledPicturesHaveNoFringeAndDoNotShimmer) {
         SCOPED_TRACE(scale);
         disc.setScale(scale);
         stripes.setScale(scale);
+        // Smaller levels of detail are made once a picture is seen shrunk, and used from the next frame.
+        screenshot();
+        frame();
         const Image image = screenshot();
         for (int x = 60; x < 140; ++x) EXPECT_TRUE(looksLike(image.at(x, 152), kWhite));
         if (scale >= 1) continue;

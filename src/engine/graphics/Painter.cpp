@@ -6,6 +6,17 @@
 namespace tiffin {
 namespace {
 
+/// Under this many pixels of the target to a pixel of the picture, the shader turns to smaller levels of
+/// detail.
+constexpr float kShrinksBelow = 0.5f;
+
+/// The smaller of the two.
+float drawnScale(const Texture& texture, const Transform& transform, Size size, const Rect& source) {
+    const Size pixels{texture.size().width * kPixelsPerUnit, texture.size().height * kPixelsPerUnit};
+    return std::min(transform.xAxis.length() * size.width / (pixels.width * source.width),
+                    transform.yAxis.length() * size.height / (pixels.height * source.height));
+}
+
 /// The part of the unit square that `source`, a part of a picture, shares with `shown`, another part of it.
 Rect overlap(const Rect& source, const Rect& shown) {
     const auto share = [](float from, float length, float shownFrom, float shownLength) {
@@ -46,6 +57,7 @@ void Painter::picture(Texture& texture, const Transform& transform, Size size, c
         {part.x * size.width, part.y * size.height, part.width * size.width, part.height * size.height});
     if (!isOnTarget(box)) return;
 
+    if (drawnScale(texture, transform, size, paint.source) < kShrinksBelow) texture.askForSmallerLevels();
     Paint laid = paint;
     if (paint.blend == kBlendNormal && paint.tint.a == 255 && texture.isOpaque()) {
         laid.blend = kBlendOpaque;

@@ -62,6 +62,7 @@ struct PictureLoader::Job {
     enum class State { waiting, begun, done };
 
     std::filesystem::path file;
+    bool shrinks = false;
     State state = State::waiting;
     std::optional<LoadedPicture> picture;
 };
@@ -77,9 +78,10 @@ PictureLoader::~PictureLoader() {
     workers_.clear();
 }
 
-PictureLoader::Ticket PictureLoader::start(std::filesystem::path file) {
+PictureLoader::Ticket PictureLoader::start(std::filesystem::path file, bool shrinks) {
     auto job = std::make_shared<Job>();
     job->file = std::move(file);
+    job->shrinks = shrinks;
     {
         const std::lock_guard lock(mutex_);
         queue_.push_back(job);
@@ -93,7 +95,7 @@ std::optional<LoadedPicture> PictureLoader::take(const Ticket& job) {
     if (job->state == Job::State::waiting) {
         job->state = Job::State::begun;
         lock.unlock();
-        return load(job->file);
+        return load(*job);
     }
     changed_.wait(lock, [&] { return job->state == Job::State::done; });
     return std::move(job->picture);
@@ -104,8 +106,8 @@ bool PictureLoader::waitUntilIdle(std::chrono::steady_clock::time_point deadline
     return changed_.wait_until(lock, deadline, [&] { return queue_.empty() && working_ == 0; });
 }
 
-std::optional<LoadedPicture> PictureLoader::load(const std::filesystem::path& file) const {
-    auto image = images_.decode(file);
+std::optional<LoadedPicture> PictureLoader::load(const Job& job) const {
+    auto image = images_.decode(job.file);
     if (!image) return std::nullopt;
     const auto [width, height] = image->size;
     const Coverage shown = measureCoverage(*image);
@@ -125,7 +127,7 @@ std::optional<LoadedPicture> PictureLoader::load(const std::filesystem::path& fi
     } else if (shown.left > 0 || shown.top > 0 || shown.right < width || shown.bottom < height) {
         *image = cut(*image, shown);
     }
-    picture.pixels = graphics_.prepare(std::move(*image));
+    picture.pixels = graphics_.prepare(std::move(*image), job.shrinks);
     return picture;
 }
 
@@ -141,7 +143,7 @@ void PictureLoader::work(std::stop_token stop) {
         job->state = Job::State::begun;
         ++working_;
         lock.unlock();
-        auto picture = load(job->file);
+        auto picture = load(*job);
         lock.lock();
         --working_;
         job->picture = std::move(picture);

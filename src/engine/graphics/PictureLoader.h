@@ -38,7 +38,8 @@ public:
     /// Dropping the last copy of a ticket abandons the picture; a worker that has not begun it skips it.
     using Ticket = std::shared_ptr<Job>;
 
-    Ticket start(std::filesystem::path file);
+    /// With smaller levels of detail if the picture `shrinks` to under half its size.
+    Ticket start(std::filesystem::path file, bool shrinks);
     /// Nothing if the file cannot be decoded. Waits for a worker that is on it; if none has begun it,
     /// the caller does the work itself rather than wait its turn.
     std::optional<LoadedPicture> take(const Ticket& ticket);
@@ -46,7 +47,7 @@ public:
     bool waitUntilIdle(std::chrono::steady_clock::time_point deadline);
 
 private:
-    std::optional<LoadedPicture> load(const std::filesystem::path& file) const;
+    std::optional<LoadedPicture> load(const Job& job) const;
     void work(std::stop_token stop);
 
     ImageCodec& images_;

@@ -13,7 +13,7 @@ Texture::Texture(std::string name, const std::filesystem::path& file) : name_(st
     if (const auto size = engine().images().measure(file)) {
         pixels_ = *size;
         file_ = file;
-        loading_ = engine().pictures().start(file);
+        loading_ = engine().pictures().start(file, shrinks_);
     } else {
         engine().assets().reportBad(name_, kUndecodable);
     }
@@ -26,11 +26,14 @@ Texture::~Texture() {
 }
 
 TextureId Texture::id() {
-    if (id_ == TextureId::none && !loading_ && !file_.empty()) loading_ = engine().pictures().start(file_);
+    if (reloading_ && engine().clock().now() > reloadAskedAt_) loading_ = std::exchange(reloading_, {});
+    if (id_ == TextureId::none && !loading_ && !file_.empty())
+        loading_ = engine().pictures().start(file_, shrinks_);
     if (!loading_) return id_;
     if (auto picture = engine().pictures().take(std::exchange(loading_, {}))) {
         opaque_ = picture->opaque;
         shownPart_ = picture->shownPart;
+        if (id_ != TextureId::none) engine().graphics().destroyTexture(id_);
         id_ = engine().graphics().upload(std::move(picture->pixels));
     } else {
         file_.clear();
@@ -42,7 +45,20 @@ TextureId Texture::id() {
 void Texture::rest() {
     if (file_.empty()) return;
     loading_.reset();
+    reloading_.reset();
     if (id_ != TextureId::none) engine().graphics().destroyTexture(std::exchange(id_, TextureId::none));
+}
+
+void Texture::askForSmallerLevels() {
+    if (shrinks_ || file_.empty()) return;
+    shrinks_ = true;
+    // Pixels on their way are superseded; those on the device serve until the new ones come.
+    if (loading_) {
+        loading_ = engine().pictures().start(file_, shrinks_);
+    } else {
+        reloading_ = engine().pictures().start(file_, shrinks_);
+        reloadAskedAt_ = engine().clock().now();
+    }
 }
 
 TexturePtr TextureCache::get(std::string_view name) {

@@ -33,6 +33,10 @@ public:
     TextureId id();
     /// Gives the pixels back, decoded or on the device; they are loaded again if the texture is drawn again.
     void rest();
+    /// For a picture drawn at under half its size, which would shimmer without smaller levels of detail.
+    /// Most never are, and are spared the memory. The levels are decoded in the background, and used from
+    /// the next frame on.
+    void askForSmallerLevels();
     /// Known once the pixels are loaded: whether none of them lets anything through ...
     bool isOpaque() const { return opaque_; }
     /// ... and the box round those that show at all, as fractions of the picture from the lower left.
@@ -43,6 +47,10 @@ private:
     std::string name_;
     std::filesystem::path file_;  ///< empty for a surface, or once the file has proved undecodable
     PictureLoader::Ticket loading_;
+    /// The pixels again, with smaller levels, asked for at this time on the clock.
+    PictureLoader::Ticket reloading_;
+    double reloadAskedAt_ = 0;
+    bool shrinks_ = false;
     PixelSize pixels_;
     TextureId id_ = TextureId::none;
     bool opaque_ = false;

@@ -51,11 +51,12 @@ class Graphics {
 public:
     virtual ~Graphics() = default;
 
-    /// Readies a picture for `upload`. Unlike everything else here, it may be called on any thread.
-    virtual DevicePicture prepare(Image image) const = 0;
+    /// Readies a picture for `upload`, with smaller levels of detail for drawing it at under half its size
+    /// if `shrinks`. Unlike everything else here, it may be called on any thread.
+    virtual DevicePicture prepare(Image image, bool shrinks) const = 0;
     /// Takes the pixels, to spare a copy of what may be a large picture.
     virtual TextureId upload(DevicePicture picture) = 0;
-    TextureId createTexture(Image image) { return upload(prepare(std::move(image))); }
+    TextureId createTexture(Image image) { return upload(prepare(std::move(image), false)); }
     /// A texture that can be drawn into.
     virtual TextureId createSurface(PixelSize size) = 0;
     virtual void destroyTexture(TextureId texture) = 0;

@@ -175,11 +175,12 @@ GlGraphics::GlGraphics(const Window& window)
 #endif
 }
 
-DevicePicture GlGraphics::prepare(Image image) const {
+DevicePicture GlGraphics::prepare(Image image, bool shrinks) const {
     flipRows(image);
     premultiply(image);
     DevicePicture picture{{std::move(image)}};
-    while (canMipmap_ && (picture.levels.back().size.width > 1 || picture.levels.back().size.height > 1))
+    while (shrinks && canMipmap_ &&
+           (picture.levels.back().size.width > 1 || picture.levels.back().size.height > 1))
         picture.levels.push_back(halved(picture.levels.back()));
     return picture;
 }

@@ -13,7 +13,7 @@ class GlGraphics final : public Graphics {
 public:
     explicit GlGraphics(const Window& window);
 
-    DevicePicture prepare(Image image) const override;
+    DevicePicture prepare(Image image, bool shrinks) const override;
     TextureId upload(DevicePicture picture) override;
     TextureId createSurface(PixelSize size) override;
     void destroyTexture(TextureId texture) override;

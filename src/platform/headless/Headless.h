@@ -71,7 +71,7 @@ class HeadlessGraphics final : public Graphics {
 public:
     explicit HeadlessGraphics(PixelSize screen) : sizes_{{TextureId::none, screen}} {}
 
-    DevicePicture prepare(Image image) const override { return {{std::move(image)}}; }
+    DevicePicture prepare(Image image, bool) const override { return {{std::move(image)}}; }
     TextureId upload(DevicePicture picture) override { return createSurface(picture.levels.front().size); }
     TextureId createSurface(PixelSize size) override;
     void destroyTexture(TextureId texture) override { sizes_.erase(texture); }
