@@ -1,6 +1,7 @@
 #include "engine/graphics/PictureLoader.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tiffin {
 namespace {
@@ -22,21 +23,30 @@ struct Coverage {
     bool isEmpty() const { return right <= left; }
 };
 
+// Large pictures are mostly opaque or mostly clear, so rows are taken whole where they can be.
 Coverage measureCoverage(const Image& image) {
     const auto [width, height] = image.size;
     Coverage shown{.left = width, .top = height, .right = 0, .bottom = 0};
     const Colour first = image.pixels.front();
+    const auto isClear = [](Colour pixel) { return pixel.a == 0; };
     for (int y = 0; y < height; ++y) {
         const Colour* row = &image.pixels[static_cast<std::size_t>(y) * width];
-        for (int x = 0; x < width; ++x) {
-            shown.plain = shown.plain && row[x] == first;
-            shown.opaque = shown.opaque && row[x].a == 255;
-            if (row[x].a == 0) continue;
-            shown.left = std::min(shown.left, x);
-            shown.right = std::max(shown.right, x + 1);
-            shown.top = std::min(shown.top, y);
-            shown.bottom = std::max(shown.bottom, y + 1);
-        }
+        const Colour* end = row + width;
+        shown.plain = shown.plain && std::all_of(row, end, [&](Colour pixel) { return pixel == first; });
+        std::uint8_t faintest = 255;
+        for (const Colour* pixel = row; pixel != end; ++pixel) faintest = std::min(faintest, pixel->a);
+        shown.opaque = shown.opaque && faintest == 255;
+        const int left = faintest == 255 ? 0 : static_cast<int>(std::find_if_not(row, end, isClear) - row);
+        if (left == width) continue;
+        const int right =
+            faintest == 255 ? width
+                            : width - static_cast<int>(std::find_if_not(std::reverse_iterator(end),
+                                                                        std::reverse_iterator(row), isClear) -
+                                                       std::reverse_iterator(end));
+        shown.left = std::min(shown.left, left);
+        shown.right = std::max(shown.right, right);
+        shown.top = std::min(shown.top, y);
+        shown.bottom = y + 1;
     }
     if (shown.isEmpty()) return {.opaque = false};
     shown.left = std::max(shown.left - kClearRim, 0);
@@ -61,6 +71,15 @@ Image cut(const Image& image, const Coverage& part) {
 struct PictureLoader::Job {
     enum class State { waiting, begun, done };
 
+    explicit Job(const Graphics& graphics) : graphics(graphics) {}
+    ~Job() {
+        if (picture) graphics.discard(std::move(picture->pixels));
+    }
+    Job(const Job&) = delete;
+    Job& operator=(const Job&) = delete;
+
+    const Graphics& graphics;
+
     std::filesystem::path file;
     bool shrinks = false;
     State state = State::waiting;
@@ -79,7 +98,7 @@ PictureLoader::~PictureLoader() {
 }
 
 PictureLoader::Ticket PictureLoader::start(std::filesystem::path file, bool shrinks) {
-    auto job = std::make_shared<Job>();
+    auto job = std::make_shared<Job>(graphics_);
     job->file = std::move(file);
     job->shrinks = shrinks;
     {
@@ -98,7 +117,7 @@ std::optional<LoadedPicture> PictureLoader::take(const Ticket& job) {
         return load(*job);
     }
     changed_.wait(lock, [&] { return job->state == Job::State::done; });
-    return std::move(job->picture);
+    return std::exchange(job->picture, std::nullopt);
 }
 
 bool PictureLoader::waitUntilIdle(std::chrono::steady_clock::time_point deadline) {

@@ -41,9 +41,11 @@ struct DrawState {
     friend constexpr bool operator==(const DrawState&, const DrawState&) = default;
 };
 
-/// A picture laid out as the graphics device keeps it: its levels of detail, the full size first.
+/// A picture laid out as the graphics device keeps it: its levels of detail, the full size first. A device
+/// that can take pictures in on other threads may already have done so.
 struct DevicePicture {
     std::vector<Image> levels;
+    TextureId texture = TextureId::none;
 };
 
 /// Draws triangles. Textures hold premultiplied colours.
@@ -56,6 +58,8 @@ public:
     virtual DevicePicture prepare(Image image, bool shrinks) const = 0;
     /// Takes the pixels, to spare a copy of what may be a large picture.
     virtual TextureId upload(DevicePicture picture) = 0;
+    /// For a prepared picture that will never be uploaded. It may be called on any thread.
+    virtual void discard(DevicePicture picture) const = 0;
     TextureId createTexture(Image image) { return upload(prepare(std::move(image), false)); }
     /// A texture that can be drawn into.
     virtual TextureId createSurface(PixelSize size) = 0;

@@ -175,6 +175,8 @@ GlGraphics::GlGraphics(const Window& window)
 #endif
 }
 
+// On a software driver, taking a large picture in costs as much as drawing a frame; so it is done on the
+// thread that prepared it, if the window has a context to share.
 DevicePicture GlGraphics::prepare(Image image, bool shrinks) const {
     flipRows(image);
     premultiply(image);
@@ -182,12 +184,37 @@ DevicePicture GlGraphics::prepare(Image image, bool shrinks) const {
     while (shrinks && canMipmap_ &&
            (picture.levels.back().size.width > 1 || picture.levels.back().size.height > 1))
         picture.levels.push_back(halved(picture.levels.back()));
+
+    if (std::this_thread::get_id() == mainThread_) return picture;
+    const std::lock_guard lock(sharedContextMutex_);
+    if (!window_.enterSharedContext()) return picture;
+    picture.texture = TextureId{putOnDevice(picture)};
+    // This thread's context must be done with the texture before the main one draws it.
+    glFinish();
+    window_.leaveSharedContext();
+    picture.levels.clear();
     return picture;
+}
+
+TextureId GlGraphics::upload(DevicePicture picture) {
+    deleteUnwanted();
+    return picture.texture != TextureId::none ? picture.texture : TextureId{putOnDevice(picture)};
+}
+
+void GlGraphics::discard(DevicePicture picture) const {
+    const std::lock_guard lock(unwantedMutex_);
+    if (picture.texture != TextureId::none) unwanted_.push_back(static_cast<unsigned>(picture.texture));
+}
+
+void GlGraphics::deleteUnwanted() {
+    const std::lock_guard lock(unwantedMutex_);
+    glDeleteTextures(static_cast<GLsizei>(unwanted_.size()), unwanted_.data());
+    unwanted_.clear();
 }
 
 // A software driver would make mipmaps by drawing them, after it has drawn everything that is queued.
 // Given the levels one by one, it copies them all again when the texture is first drawn.
-TextureId GlGraphics::upload(DevicePicture picture) {
+GLuint GlGraphics::putOnDevice(const DevicePicture& picture) const {
     const GLuint texture = newTexture();
     const auto levels = static_cast<GLsizei>(picture.levels.size());
     const PixelSize full = picture.levels.front().size;
@@ -204,7 +231,7 @@ TextureId GlGraphics::upload(DevicePicture picture) {
         }
     }
     if (levels > 1) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    return TextureId{texture};
+    return texture;
 }
 
 TextureId GlGraphics::createSurface(PixelSize size) {
@@ -221,6 +248,7 @@ TextureId GlGraphics::createSurface(PixelSize size) {
 }
 
 void GlGraphics::destroyTexture(TextureId texture) {
+    deleteUnwanted();
     if (texture == target_) setTarget(TextureId::none);
     if (const auto surface = surfaces_.extract(texture))
         glDeleteFramebuffers(1, &surface.mapped().framebuffer);

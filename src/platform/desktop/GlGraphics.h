@@ -1,6 +1,9 @@
 #pragma once
 
 #include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "engine/services/Graphics.h"
 
@@ -15,6 +18,7 @@ public:
 
     DevicePicture prepare(Image image, bool shrinks) const override;
     TextureId upload(DevicePicture picture) override;
+    void discard(DevicePicture picture) const override;
     TextureId createSurface(PixelSize size) override;
     void destroyTexture(TextureId texture) override;
 
@@ -24,6 +28,9 @@ public:
     Image readPixels() override;
 
 private:
+    unsigned putOnDevice(const DevicePicture& picture) const;
+    void deleteUnwanted();
+
     struct Surface {
         unsigned framebuffer;
         PixelSize size;
@@ -34,6 +41,13 @@ private:
     /// Sets aside room for every level of a texture at once, if the driver can.
     void (*allocateLevels_)(unsigned target, int levels, unsigned format, int width, int height);
     bool canMipmap_;
+    /// The one whose context is the window's own.
+    std::thread::id mainThread_ = std::this_thread::get_id();
+    /// Other threads take turns at the window's shared context.
+    mutable std::mutex sharedContextMutex_;
+    /// Textures that other threads made and nobody took, to be deleted on the main one.
+    mutable std::mutex unwantedMutex_;
+    mutable std::vector<unsigned> unwanted_;
     TextureId white_;
     std::map<TextureId, Surface> surfaces_;
     TextureId target_ = TextureId::none;

@@ -91,7 +91,9 @@ Window::Video::~Video() {
 Window::Window(const WindowOptions& options)
     : video_(options.mode == Mode::offScreen),
       window_(nullptr, SDL_DestroyWindow),
-      context_(nullptr, SDL_GL_DeleteContext) {
+      context_(nullptr, SDL_GL_DeleteContext),
+      sharedWindow_(nullptr, SDL_DestroyWindow),
+      sharedContext_(nullptr, SDL_GL_DeleteContext) {
     const PixelSize size =
         options.size.value_or(options.mode == Mode::fullscreen ? wholeDisplay() : fourByThreeThatFits());
     askFor(options.attributes);
@@ -105,11 +107,34 @@ Window::Window(const WindowOptions& options)
     }
     if (!context_) fail("cannot start OpenGL ES 2");
     SDL_GL_SetSwapInterval(1);
+    openSharedContext();
 
     // Not the window's own size: a tiling desktop may already have given it an odd shape.
     const float density = sizeInPixels().height / sizeInPoints().height;
     visibleSize_ = options.size.value_or(
         PixelSize{static_cast<int>(size.width * density), static_cast<int>(size.height * density)});
+}
+
+Window::~Window() {
+    // Contexts go before their windows.
+    sharedContext_.reset();
+    context_.reset();
+}
+
+void Window::openSharedContext() {
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    sharedWindow_.reset(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
+    if (sharedWindow_) sharedContext_.reset(SDL_GL_CreateContext(sharedWindow_.get()));
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    SDL_GL_MakeCurrent(handle(), context_.get());
+}
+
+bool Window::enterSharedContext() const {
+    return sharedContext_ && SDL_GL_MakeCurrent(sharedWindow_.get(), sharedContext_.get()) == 0;
+}
+
+void Window::leaveSharedContext() const {
+    SDL_GL_MakeCurrent(sharedWindow_.get(), nullptr);
 }
 
 PixelSize Window::sizeInPixels() const {

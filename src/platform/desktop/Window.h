@@ -26,6 +26,9 @@ class Window {
 public:
     /// Throws `std::runtime_error`, with a line for the player, if there is nothing to draw on.
     explicit Window(const WindowOptions& options);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
 
     PixelSize visibleSize() const { return visibleSize_; }
     /// Where the picture lies in the window, in whole pixels from the lower left.
@@ -39,6 +42,11 @@ public:
     void present();
     SDL_Window* handle() const { return window_.get(); }
 
+    /// For one other thread at a time: makes current there a context that shares this one's textures.
+    /// False if the driver gives none.
+    bool enterSharedContext() const;
+    void leaveSharedContext() const;
+
 private:
     struct Video {
         explicit Video(bool offScreen);
@@ -46,10 +54,15 @@ private:
     };
 
     PixelSize sizeInPixels() const;
+    void openSharedContext();
 
     Video video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
+    /// A context current on one surface cannot be current on another thread, so the shared one has a
+    /// hidden window of its own.
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> sharedWindow_;
+    std::unique_ptr<void, void (*)(void*)> sharedContext_;
     PixelSize visibleSize_;
 };
 

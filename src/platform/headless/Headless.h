@@ -73,6 +73,7 @@ public:
 
     DevicePicture prepare(Image image, bool) const override { return {{std::move(image)}}; }
     TextureId upload(DevicePicture picture) override { return createSurface(picture.levels.front().size); }
+    void discard(DevicePicture) const override {}
     TextureId createSurface(PixelSize size) override;
     void destroyTexture(TextureId texture) override { sizes_.erase(texture); }
     void setTarget(TextureId surface) override { target_ = surface; }
