@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/scene/Sprite.h"
 
 // The fixtures that every kitchen screen is dressed with.
@@ -14,6 +16,9 @@ enum class Backdrop {
 struct Backgrounds {
     Sprite* rear;
     Sprite* front;
+    /// The other backdrop's pictures, kept ready: the kitchen goes back and forth between the two, and
+    /// they are the largest pictures it has.
+    std::array<TexturePtr, 2> otherBackdrop;
 };
 
 Backgrounds addBackgrounds(Node& screen, Backdrop backdrop);

@@ -133,8 +133,10 @@ bool Window::enterSharedContext() const {
     return sharedContext_ && SDL_GL_MakeCurrent(sharedWindow_.get(), sharedContext_.get()) == 0;
 }
 
+// SDL keeps the current context in storage of the thread's own, which only its own threads give back.
 void Window::leaveSharedContext() const {
     SDL_GL_MakeCurrent(sharedWindow_.get(), nullptr);
+    SDL_TLSCleanup();
 }
 
 PixelSize Window::sizeInPixels() const {
