@@ -44,6 +44,7 @@ Engine::Engine(const Services& services, EngineOptions options)
 }
 
 Engine::~Engine() {
+    finishWorkAlongside();
     // Scenes and textures still call on the engine as they go.
     stage_.reset();
     textures_.reset();
@@ -78,7 +79,20 @@ void Engine::post(std::function<void()> work) {
     posted_.push_back(std::move(work));
 }
 
+void Engine::runAlongside(std::function<void()> work) {
+    alongside_.push_back({std::async(std::launch::async, std::move(work)), clock_.now()});
+}
+
+void Engine::finishWorkAlongside() {
+    for (WorkAlongside& work : std::exchange(alongside_, {})) work.done.get();
+}
+
 void Engine::runPosted() {
+    std::erase_if(alongside_, [this](WorkAlongside& work) {
+        if (work.started == clock_.now()) return false;
+        work.done.get();
+        return true;
+    });
     std::vector<std::function<void()>> posted;
     {
         const std::lock_guard lock(postedMutex_);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <vector>
 
@@ -64,6 +65,11 @@ public:
     void end() { ended_ = true; }
     /// From any thread: runs `work` on the main thread at the start of the next step.
     void post(std::function<void()> work);
+    /// Runs `work` on another thread, while this one goes on: slow work whose result nothing looks at
+    /// straight away, such as writing a file. It is finished at the start of the first step after the clock
+    /// has moved on, or by `finishWorkAlongside`.
+    void runAlongside(std::function<void()> work);
+    void finishWorkAlongside();
 
     PixelSize visiblePixels() const { return options_.visibleSize; }
     Size visibleSize() const;
@@ -101,6 +107,11 @@ private:
 
     std::mutex postedMutex_;
     std::vector<std::function<void()>> posted_;
+    struct WorkAlongside {
+        std::future<void> done;
+        double started;  ///< on the clock
+    };
+    std::vector<WorkAlongside> alongside_;
     float frameInterval_ = 1.f / 60;
     bool animating_ = true;
     bool ended_ = false;

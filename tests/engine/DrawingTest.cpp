@@ -158,6 +158,7 @@ TEST_F(Drawing, ThePhotoIsAnUprightJpegOfTheVisibleSize) {
     photo.capture({&addBackdrop(scene(), "red_over_blue.png")});
     const auto file = engine().writableFolder() / "photo.jpg";
     photo.saveAsJpeg(file);
+    wait(2 * kFrame);
 
     EXPECT_TRUE(readFile(file)->starts_with("\xff\xd8\xff"));
     const Image image = engine().images().decode(file).value();
@@ -166,6 +167,7 @@ TEST_F(Drawing, ThePhotoIsAnUprightJpegOfTheVisibleSize) {
     EXPECT_TRUE(looksLike(image.at(200, 20), kBlue, 6));
 
     photo.saveAsJpeg(file / "under a file.jpg");
+    wait(2 * kFrame);
     EXPECT_EQ(events.count("problem"), 1);
 }
 

@@ -74,6 +74,7 @@ TexturePtr TextureCache::get(std::string_view name) {
 }
 
 TexturePtr TextureCache::loadFile(const std::filesystem::path& file) {
+    engine().finishWorkAlongside();  // which may be writing this very file
     auto texture = std::make_shared<Texture>(file.filename().string(), file);
     return texture->id() == TextureId::none ? nullptr : texture;
 }

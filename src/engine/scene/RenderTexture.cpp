@@ -22,11 +22,15 @@ void RenderTexture::capture(std::initializer_list<Node*> nodes, ColourMask mask)
     for (Node* node : nodes) node->paint(painter);
 }
 
+// Only reading the pixels back needs this thread.
 void RenderTexture::saveAsJpeg(const std::filesystem::path& file) {
     engine().graphics().setTarget(surface_.id());
-    const auto jpeg = engine().images().encodeJpeg(engine().graphics().readPixels());
-    if (!jpeg || !writeFileWhole(file, *jpeg))
-        engine().system().reportProblem("cannot save " + file.string());
+    Engine& game = engine();
+    game.runAlongside([&game, file, pixels = game.graphics().readPixels()] {
+        const auto jpeg = game.images().encodeJpeg(pixels);
+        if (!jpeg || !writeFileWhole(file, *jpeg))
+            game.post([&game, file] { game.system().reportProblem("cannot save " + file.string()); });
+    });
 }
 
 void RenderTexture::draw(Painter& painter, const Transform& transform) {

@@ -19,7 +19,7 @@ public:
     /// With `ColourMask::alphaOnly` and a sprite that blends by `kBlendErase`, this cuts a hole.
     void capture(std::initializer_list<Node*> nodes, ColourMask mask = ColourMask::all);
 
-    /// Writes the file whole or not at all; a failure is reported.
+    /// Writes the file whole or not at all, by the start of the next frame; a failure is reported.
     void saveAsJpeg(const std::filesystem::path& file);
 
 protected:

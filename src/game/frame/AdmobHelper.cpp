@@ -41,6 +41,7 @@ void AdmobHelper::showMoreApps(const std::string& link) {
 }
 
 void AdmobHelper::ShareImageJNI() {
+    engine().finishWorkAlongside();  // the picture to share may still be being written
     engine().host().call("ShareImageJNI", {});
 }
 
