@@ -27,8 +27,7 @@ Texture::~Texture() {
 
 TextureId Texture::id() {
     if (reloading_ && engine().clock().now() > reloadAskedAt_) loading_ = std::exchange(reloading_, {});
-    if (id_ == TextureId::none && !loading_ && !file_.empty())
-        loading_ = engine().pictures().start(file_, shrinks_);
+    wake();
     if (!loading_) return id_;
     if (auto picture = engine().pictures().take(std::exchange(loading_, {}))) {
         opaque_ = picture->opaque;
@@ -40,6 +39,11 @@ TextureId Texture::id() {
         engine().assets().reportBad(name_, kUndecodable);
     }
     return id_;
+}
+
+void Texture::wake() {
+    if (id_ == TextureId::none && !loading_ && !file_.empty())
+        loading_ = engine().pictures().start(file_, shrinks_);
 }
 
 void Texture::rest() {
@@ -65,6 +69,7 @@ TexturePtr TextureCache::get(std::string_view name) {
     const double now = engine().clock().now();
     if (const auto found = textures_.find(name); found != textures_.end()) {
         found->second.wanted = now;
+        found->second.texture->wake();
         return found->second.texture;
     }
     const auto file = engine().assets().find(name).value_or("");

@@ -33,6 +33,8 @@ public:
     TextureId id();
     /// Gives the pixels back, decoded or on the device; they are loaded again if the texture is drawn again.
     void rest();
+    /// Starts decoding the pixels in the background, unless they are there or on their way.
+    void wake();
     /// For a picture drawn at under half its size, which would shimmer without smaller levels of detail.
     /// Most never are, and are spared the memory. The levels are decoded in the background, and used from
     /// the next frame on.

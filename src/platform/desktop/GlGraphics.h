@@ -11,7 +11,8 @@ namespace tiffin {
 
 class Window;
 
-/// Draws with OpenGL ES 2 in a window's context. What it has not freed goes with that context.
+/// Draws with OpenGL ES 2, or 3 where the driver has it, in a window's context. What it has not freed goes
+/// with that context. Pictures are taken in on the threads that prepare them, through the shared context.
 class GlGraphics final : public Graphics {
 public:
     explicit GlGraphics(const Window& window);

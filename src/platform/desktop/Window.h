@@ -20,7 +20,8 @@ struct WindowOptions {
     ViewAttributes attributes = {8, 8, 8, 8, 0, 0, 0};
 };
 
-/// A window with a current OpenGL ES 2 context. The visible size is fixed when it opens;
+/// A window with a current OpenGL ES context, of version 3 if the driver has it and else 2, and a second
+/// context that shares its textures, for other threads. The visible size is fixed when it opens;
 /// if the window is resized, the picture is scaled to fit, with bars.
 class Window {
 public:
