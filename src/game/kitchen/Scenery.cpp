@@ -9,10 +9,12 @@ namespace tiffin {
 Backgrounds addBackgrounds(Node& screen, Backdrop backdrop) {
     TextureCache& textures = engine().textures();
     if (backdrop == Backdrop::worktop) {
-        return {&addStretched(screen, "scene_bg3.png"), &addStretched(screen, "scene_bg4.png", {512, 401}),
+        return {&addStretched(screen, "scene_bg3.png"),
+                &addStretched(screen, "scene_bg4.png", {512, 401}),
                 {textures.get("scene_bg1.png"), textures.get("scene_bg2.png")}};
     }
-    return {&addStretched(screen, "scene_bg1.png"), &addStretched(screen, "scene_bg2.png", {512, 234}),
+    return {&addStretched(screen, "scene_bg1.png"),
+            &addStretched(screen, "scene_bg2.png", {512, 234}),
             {textures.get("scene_bg3.png"), textures.get("scene_bg4.png")}};
 }
 
