@@ -3,19 +3,20 @@
 #include "engine/Engine.h"
 #include "engine/actions/Actions.h"
 #include "game/frame/Layout.h"
+#include "game/kitchen/Serving.h"
 
 namespace tiffin {
 
 Backgrounds addBackgrounds(Node& screen, Backdrop backdrop) {
-    TextureCache& textures = engine().textures();
-    if (backdrop == Backdrop::worktop) {
-        return {&addStretched(screen, "scene_bg3.png"),
-                &addStretched(screen, "scene_bg4.png", {512, 401}),
-                {textures.get("scene_bg1.png"), textures.get("scene_bg2.png")}};
-    }
-    return {&addStretched(screen, "scene_bg1.png"),
-            &addStretched(screen, "scene_bg2.png", {512, 234}),
-            {textures.get("scene_bg3.png"), textures.get("scene_bg4.png")}};
+    const bool worktop = backdrop == Backdrop::worktop;
+    Backgrounds backgrounds{&addStretched(screen, worktop ? "scene_bg3.png" : "scene_bg1.png"),
+                            worktop ? &addStretched(screen, "scene_bg4.png", {512, 401})
+                                    : &addStretched(screen, "scene_bg2.png", {512, 234})};
+    const Serving& serving = servingOf(LevelNumber);
+    for (const char* picture : {worktop ? "scene_bg1.png" : "scene_bg3.png",
+                                worktop ? "scene_bg2.png" : "scene_bg4.png", serving.plate, serving.food})
+        backgrounds.keptReady.push_back(engine().textures().get(picture));
+    return backgrounds;
 }
 
 Sprite& addTapHand(Node& parent, Vec2 position, int z, float scale) {

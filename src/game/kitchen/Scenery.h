@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <vector>
 
 #include "engine/scene/Sprite.h"
 
@@ -16,9 +16,9 @@ enum class Backdrop {
 struct Backgrounds {
     Sprite* rear;
     Sprite* front;
-    /// The other backdrop's pictures, kept ready: the kitchen goes back and forth between the two, and
-    /// they are the largest pictures it has.
-    std::array<TexturePtr, 2> otherBackdrop;
+    /// Pictures that the next screen may need at once, kept ready because they are large: the other
+    /// backdrop, which the kitchen goes back and forth to, and the dish as it is served at the end.
+    std::vector<TexturePtr> keptReady;
 };
 
 Backgrounds addBackgrounds(Node& screen, Backdrop backdrop);

@@ -8,6 +8,7 @@
 #include "game/frame/Motions.h"
 #include "game/frame/MyAds.h"
 #include "game/frame/Sounds.h"
+#include "game/kitchen/Serving.h"
 #include "game/menus/Furniture.h"
 #include "game/menus/LastScreen.h"
 #include "game/menus/LevelSelect.h"
@@ -17,22 +18,6 @@
 
 namespace tiffin {
 namespace {
-
-struct Serving {
-    const char* plate;
-    const char* food;
-    float height;
-};
-
-constexpr Serving kServings[kDishCount] = {
-    {"chhole_bhature1.png", "chhole_bhature2.png", 350},
-    {"kadai_paneer1.png", "kadai_paneer2.png", 300},
-    {"idli_sambar1.png", "idli_sambar2.png", 330},
-    {"medu_vada1.png", "medu_vada2.png", 310},
-    {"pav_bhaji1.png", "pav_bhaji2.png", 330},
-    {"vada_pav1.png", "vada_pav2.png", 330},
-    {"rasgulla1.png", "rasgulla2.png", 330},
-};
 
 constexpr int kBitesForCamera = 7;
 
@@ -72,7 +57,7 @@ void Tap_To_Eat::addSprites() {
     biteMask->setScale(1.1f * minscale);
     biteMask->setBlend(kBlendErase);
 
-    const Serving& serving = kServings[static_cast<int>(LevelNumber) - 1];
+    const Serving& serving = servingOf(LevelNumber);
     plateSprite = &addPicture(*this, serving.plate, scaled(508, serving.height));
     Sprite& foodSprite = addCentred(*plateSprite, serving.food);
 
