@@ -134,23 +134,56 @@ TEST_F(Drawing, ScaledPicturesHaveNoFringeAndDoNotShimmer) {
     }
 }
 
-TEST_F(Drawing, AHoleKeepsItsColoursAndStillShowsClean) {
+// The surface is laid on unblended except round its holes, and what lies beneath is drawn only there.
+TEST_F(Drawing, HolesKeepTheirColoursAndShowWhatIsBeneathCleanEvenAtTheEdge) {
     addBackdrop(scene(), "blue.png");
+    Sprite& beneath = scene().add<Sprite>(0, "green.png", Vec2{200, 130});
     Node props;
-    RenderTexture& food = scene().add<RenderTexture>(0);
+    RenderTexture& food = scene().add<RenderTexture>(1);
     food.capture({&addBackdrop(props, "red.png")});
     Sprite& bite = props.add<Sprite>(0, "disc.png", kMiddle);
     bite.setBlend(kBlendErase);
     food.capture({&bite}, ColourMask::alphaOnly);
+    // A bite with hard edges, half off the screen and between pixels.
+    Sprite& square = props.add<Sprite>(0, "green.png", Vec2{392.6f, 60.3f});
+    square.setBlend(kBlendErase);
+    food.capture({&square}, ColourMask::alphaOnly);
 
     const Image image = screenshot();
-    EXPECT_EQ(image.at(200, 150), kBlue);
-    EXPECT_EQ(image.at(182, 132), kRed) << "the mask's transparent corner cuts nothing";
+    EXPECT_EQ(image.at(200, 160), kBlue);
+    EXPECT_EQ(image.at(200, 140), kGreen) << "what is beneath still moves in the hole";
+    beneath.setPosition({200, 170});
+    EXPECT_EQ(at({200, 140}), kBlue);
+    EXPECT_EQ(image.at(200, 112), kRed) << "but is hidden outside it";
+    EXPECT_EQ(image.at(182, 168), kRed) << "the mask's transparent corner cuts nothing";
+    EXPECT_EQ(image.at(373, 40), kBlue);
+    EXPECT_EQ(image.at(399, 79), kBlue);
     for (int x = 200; x < 225; ++x) {
         const Colour rim = image.at(x, 150);
         EXPECT_NEAR(rim.r + rim.b, 255, 2) << "neither a dark nor a bright rim";
         EXPECT_EQ(rim.a, 255);
     }
+    const auto isMixed = [](Colour pixel) { return std::abs(pixel.r + pixel.g + pixel.b - 255) <= 2; };
+    EXPECT_EQ(std::ranges::count_if(image.pixels, isMixed), 400 * 300) << "no pixel was left out at the rims";
+}
+
+TEST_F(Drawing, ASurfaceClearedToNothingShowsOnlyWhatWasDrawnIntoIt) {
+    addBackdrop(scene(), "blue.png");
+    RenderTexture& surface = scene().add<RenderTexture>(0);
+    surface.clear({0, 0, 0, 0});
+    Sprite square("red.png", {380, 20});  // in the corner of the screen
+    surface.capture({&square});
+    Image image = screenshot();
+    EXPECT_EQ(std::ranges::count(image.pixels, kRed), 40 * 40) << "the edges of what was drawn stay";
+    EXPECT_EQ(image.at(360, 0), kRed);
+    EXPECT_EQ(image.at(399, 39), kRed);
+    EXPECT_EQ(std::ranges::count(image.pixels, kBlue), 400 * 300 - 40 * 40);
+
+    surface.clear({0, 0, 0, 0});
+    image = screenshot();
+    EXPECT_EQ(std::ranges::count(image.pixels, kBlue), 400 * 300);
+    surface.clear({0, 0, 0, 128});
+    EXPECT_TRUE(looksLike(at({10, 10}), {0, 0, 127}));
 }
 
 TEST_F(Drawing, ThePhotoIsAnUprightJpegOfTheVisibleSize) {

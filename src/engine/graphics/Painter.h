@@ -17,11 +17,14 @@ struct Paint {
 
 /// Collects what is drawn on one target into batches; everything has been drawn once it is destroyed.
 /// It leaves out what cannot be seen: the clear parts of pictures, and whatever an opaque picture that
-/// fills the target hides. Opaque pictures are laid on without blending.
+/// fills the target hides, which is all but a box for a surface that lets something through only there.
+/// Opaque pictures, and the opaque parts of surfaces, are laid on without blending.
 class Painter {
 public:
     /// Paints on a surface, or on the screen for `TextureId::none`.
     Painter(Graphics& graphics, TextureId target, Size size, ColourMask mask = ColourMask::all);
+    /// Paints on a surface, and tells it where it has been painted.
+    Painter(Graphics& graphics, Texture& surface, ColourMask mask = ColourMask::all);
     ~Painter();
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
@@ -43,19 +46,26 @@ private:
     };
 
     /// Draws the `part` of the box from (0, 0) to `size`, a part of the unit square. The texture holds the
-    /// part `held` of the picture.
+    /// part `held` of the picture. `opaque` says that what it lays on lets nothing through.
     void quad(TextureId texture, const Transform& transform, Size size, const Rect& part, const Paint& paint,
-              const Rect& held = {0, 0, 1, 1});
+              const Rect& held = {0, 0, 1, 1}, bool opaque = false);
+    void add(const DrawState& state, std::span<const Vertex> vertices, bool opaque);
     bool isOnTarget(const Rect& box) const;
     bool covers(const Transform& transform, const Rect& box) const;
     void forgetWhatIsBeneath();
+    /// What is beneath shows only through `box`, a box of the target.
+    void keepOfWhatIsBeneathOnly(const Rect& box);
 
     Graphics& graphics_;
     TextureId target_;
+    Texture* surface_ = nullptr;
     Size size_;
     ColourMask mask_;
     std::vector<Batch> batches_;
     std::vector<Vertex> vertices_;
+    /// Round all that has been painted, and round what may have left the target more see-through.
+    Rect drawn_;
+    Rect thinned_;
 };
 
 }  // namespace tiffin
