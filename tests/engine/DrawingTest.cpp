@@ -228,6 +228,8 @@ TEST_F(Drawing, APageUnrollsFromTheLeftWithoutAJumpAtEitherEnd) {
     const auto isShadow = [](Colour pixel) { return pixel.r < 220 && pixel.r > 100 && pixel.g < 30; };
     EXPECT_GT(std::ranges::count_if(half.pixels, isPaper), 4000);
     EXPECT_GT(std::ranges::count_if(half.pixels, isShadow), 1000);
+    const auto isDark = [](Colour pixel) { return pixel.r + pixel.g + pixel.b < 60; };
+    EXPECT_EQ(std::ranges::count_if(half.pixels, isDark), 0) << "no gap where the page meets the table";
 
     wait(0.5 - kFrame);
     EXPECT_GT(std::ranges::count(screenshot().pixels, kBlue), 400 * 300 * 0.99);

@@ -142,7 +142,7 @@ Colour lit(Colour colour, float angle) {
 
 }  // namespace
 
-void drawCurledPage(Painter& painter, Texture& page, Size size, float lifted) {
+void drawCurledPage(Painter& painter, Texture& page, TextureId beneath, Size size, float lifted) {
     const float slant = radians(mix(-38.f, -8.f, lifted));
     const float radius = mix(0.05f, 0.15f, lifted) * size.height;
     const float shadowWidth = 2.8f * radius;
@@ -161,7 +161,12 @@ void drawCurledPage(Painter& painter, Texture& page, Size size, float lifted) {
             drawBand(texture, colour, from + i * strip, from + (i + 1) * strip);
     };
 
-    // From the table upwards: the roll's shadow, the face of the page, the flap's shadow, the flap.
+    // From the table upwards: what the page has not covered yet, the roll's shadow, the face of the page,
+    // the flap's shadow, the flap. The two parts of the table meet along the fold without a gap, and
+    // neither is laid over the other.
+    fill(painter, beneath, band(size, roll, 0, kFar), [&](Vec2 p) {
+        return Vertex{p, {p.x / size.width, p.y / size.height}, {}};
+    });
     for (float i = 0; i < kStepsInShadow; ++i) {
         const float step = shadowWidth / kStepsInShadow;
         fill(painter, TextureId::none, band(size, roll, i * step, (i + 1) * step), [&](Vec2 p) {

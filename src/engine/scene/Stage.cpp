@@ -78,8 +78,7 @@ void Stage::draw() {
     Painter screen(engine().graphics(), TextureId::none, size);
     screen.clear(kBlack);
     if (turning) {
-        screen.cover(still_->id());
-        drawCurledPage(screen, *page_, size, 1 - progress());
+        drawCurledPage(screen, *page_, still_->id(), size, 1 - progress());
     } else if (leaving_) {
         if (progress() < 0.5f) {
             screen.cover(still_->id());
