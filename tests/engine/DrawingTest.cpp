@@ -102,6 +102,35 @@ TEST_F(Drawing, OnlyWhatAnOpaquePictureThatFillsTheScreenHidesIsLeftOut) {
     }
 }
 
+TEST_F(Drawing, WhatAnOpaqueBandAcrossTheScreenLeavesShowsUpToItsEdge) {
+    struct Case {
+        const char* what;
+        Vec2 position;
+        Vec2 scale;
+        Vec2 lastCovered;
+        Vec2 firstShown;
+    };
+    // Each band's edge lies between pixel centres.
+    const Case cases[] = {
+        {"along the bottom", {200, 50.2f}, {10, 2.51f}, {5, 99}, {5, 100}},
+        {"along the top", {200, 249.8f}, {10, 2.51f}, {5, 200}, {5, 199}},
+        {"down the left", {50.2f, 150}, {2.51f, 7.5f}, {99, 5}, {100, 5}},
+        {"down the right", {349.8f, 150}, {2.51f, 7.5f}, {300, 5}, {299, 5}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Sprite& beneath = addBackdrop(scene(), "blue.png");
+        Sprite& band = scene().add<Sprite>(0, "red.png", test.position);
+        band.setScale(test.scale);
+        const Image image = screenshot();
+        EXPECT_EQ(image.at(test.lastCovered.x, test.lastCovered.y), kRed);
+        EXPECT_EQ(image.at(test.firstShown.x, test.firstShown.y), kBlue);
+        EXPECT_EQ(std::ranges::count(image.pixels, kBlue) + std::ranges::count(image.pixels, kRed),
+                  400 * 300);
+        for (Sprite* sprite : {&beneath, &band}) sprite->removeFromParent();
+    }
+}
+
 TEST_F(Drawing, APictureCutDownToItsShownPartStaysInPlace) {
     Sprite& speck = scene().add<Sprite>(0, "speck.png", kMiddle);
     // Its square spans 5 to 10 units from the left and from the top of the picture.

@@ -103,12 +103,11 @@ void Painter::picture(Texture& texture, const Transform& transform, Size size, c
         quad(texture.id(), transform, size, part, paint, held);
         return;
     }
-    if (covers(transform, box)) {
-        if (seeThrough.isEmpty()) {
-            forgetWhatIsBeneath();
-        } else {
-            keepOfWhatIsBeneathOnly(boxOf(seeThrough));
-        }
+    const Rect uncovered = uncoveredBy(transform, box);
+    if (uncovered.isEmpty() && seeThrough.isEmpty()) {
+        forgetWhatIsBeneath();
+    } else if (uncovered != Rect{0, 0, size_.width, size_.height}) {
+        keepOfWhatIsBeneathOnly(united(uncovered, seeThrough.isEmpty() ? Rect{} : boxOf(seeThrough)));
     }
     Paint opaque = paint;
     opaque.blend = kBlendOpaque;
@@ -168,11 +167,21 @@ bool Painter::isOnTarget(const Rect& box) const {
 }
 
 // Pixel centres lie half a pixel in, so a box that falls a little short of the edges still covers them all.
-bool Painter::covers(const Transform& transform, const Rect& box) const {
+// Only a box that reaches across the target from edge to edge, and from a third edge, leaves a box of it.
+Rect Painter::uncoveredBy(const Transform& transform, const Rect& box) const {
     constexpr float kSlack = 0.25f;
-    const bool upright = transform.xAxis.y == 0 && transform.yAxis.x == 0;
-    return upright && box.x <= kSlack && box.y <= kSlack && box.right() >= size_.width - kSlack &&
-           box.top() >= size_.height - kSlack;
+    const Rect whole{0, 0, size_.width, size_.height};
+    if (transform.xAxis.y != 0 || transform.yAxis.x != 0) return whole;
+    const bool left = box.x <= kSlack;
+    const bool right = box.right() >= size_.width - kSlack;
+    const bool bottom = box.y <= kSlack;
+    const bool top = box.top() >= size_.height - kSlack;
+    if (left && right && bottom && top) return {};
+    if (left && right && bottom) return {0, box.top(), size_.width, size_.height - box.top()};
+    if (left && right && top) return {0, 0, size_.width, box.y};
+    if (bottom && top && left) return {box.right(), 0, size_.width - box.right(), size_.height};
+    if (bottom && top && right) return {0, 0, box.x, size_.height};
+    return whole;
 }
 
 void Painter::forgetWhatIsBeneath() {

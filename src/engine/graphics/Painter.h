@@ -16,8 +16,9 @@ struct Paint {
 };
 
 /// Collects what is drawn on one target into batches; everything has been drawn once it is destroyed.
-/// It leaves out what cannot be seen: the clear parts of pictures, and whatever an opaque picture that
-/// fills the target hides, which is all but a box for a surface that lets something through only there.
+/// It leaves out what cannot be seen: the clear parts of pictures, and whatever an opaque picture hides
+/// when it fills the target, or reaches across it from an edge, or fills it but for the box where a
+/// surface lets something through.
 /// Opaque pictures, and the opaque parts of surfaces, are laid on without blending.
 class Painter {
 public:
@@ -51,7 +52,9 @@ private:
               const Rect& held = {0, 0, 1, 1}, bool opaque = false);
     void add(const DrawState& state, std::span<const Vertex> vertices, bool opaque);
     bool isOnTarget(const Rect& box) const;
-    bool covers(const Transform& transform, const Rect& box) const;
+    /// What an opaque picture laid on over `box` leaves to be seen of the target: nothing, the rest of it
+    /// if that is a box, or else all of it.
+    Rect uncoveredBy(const Transform& transform, const Rect& box) const;
     void forgetWhatIsBeneath();
     /// What is beneath shows only through `box`, a box of the target.
     void keepOfWhatIsBeneathOnly(const Rect& box);
