@@ -194,6 +194,12 @@ void print(std::string_view name, double value) {
 
 /// Says on the error stream what the slowest frames were doing, to find what makes them slow.
 void describeSlowest(std::vector<Drawn> frames) {
+    std::vector<double> turning;
+    for (const Drawn& frame : frames) {
+        if (frame.turning) turning.push_back(frame.total());
+    }
+    std::cerr << turning.size() << " frames drawn while the screen changed, " << percentile(turning, 0.5)
+              << " ms in the middle\n";
     std::ranges::sort(frames, std::greater{}, &Drawn::total);
     frames.resize(std::min(frames.size(), frames.size() / 100 + 1));
     std::cerr << "the slowest 1 % of frames drawn:\n";
