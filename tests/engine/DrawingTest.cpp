@@ -264,6 +264,26 @@ TEST_F(Drawing, APageUnrollsFromTheLeftWithoutAJumpAtEitherEnd) {
     EXPECT_GT(std::ranges::count(screenshot().pixels, kBlue), 400 * 300 * 0.99);
 }
 
+// Only the part of the page that shows is painted afresh each frame; the back of the flap is part of it.
+TEST_F(Drawing, AllThatShowsOfATurningPageIsUpToDate) {
+    addBackdrop(scene(), "red.png");
+    engine().stage().replaceScene(plainScene("blue.png"), {Transition::Kind::pageTurn, 1});
+    frame(0);
+    Sprite& arriving = dynamic_cast<Sprite&>(*scene().children().front());
+    // Paper over anything but the blue page; its feathered rim over the red screen counts too.
+    const auto isPaperOverOther = [](Colour pixel) {
+        return pixel.r > 200 && pixel.g > 200 && pixel.g > pixel.b;
+    };
+    for (int step = 1; step < 10; ++step) {
+        SCOPED_TRACE(step);
+        wait(0.1);
+        arriving.setPicture("green.png");
+        screenshot();
+        arriving.setPicture("blue.png");
+        EXPECT_LT(std::ranges::count_if(screenshot().pixels, isPaperOverOther), 400);
+    }
+}
+
 TEST_F(Drawing, TheSceneThatGoesStandsStillAndWhatItAloneShowedComesBackWhenWanted) {
     addBackdrop(scene(), "red.png");
     Sprite& square = scene().add<Sprite>(0, "blue.png", Vec2{100, 150});

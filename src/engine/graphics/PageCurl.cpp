@@ -140,15 +140,47 @@ Colour lit(Colour colour, float angle) {
     return {blend(colour.r, 96), blend(colour.g, 52), blend(colour.b, 20), colour.a};
 }
 
-}  // namespace
+/// The roll casts a shadow this far across the table.
+float shadowWidth(float radius) {
+    return 2.8f * radius;
+}
 
-void drawCurledPage(Painter& painter, Texture& page, TextureId beneath, Size size, float lifted) {
+Roll rollOf(Size size, float lifted) {
     const float slant = radians(mix(-38.f, -8.f, lifted));
     const float radius = mix(0.05f, 0.15f, lifted) * size.height;
-    const float shadowWidth = 2.8f * radius;
     const Vec2 outwards{std::cos(slant), std::sin(slant)};
-    const float fold = mix(size.width * outwards.x, size.height * outwards.y - shadowWidth, lifted);
-    const Roll roll{outwards, fold, radius};
+    const float fold = mix(size.width * outwards.x, size.height * outwards.y - shadowWidth(radius), lifted);
+    return {outwards, fold, radius};
+}
+
+}  // namespace
+
+Rect partOfPageShown(Size size, float lifted) {
+    const Roll roll = rollOf(size, lifted);
+    // The flat page and the roll; beyond them, the flap is seen where it lands on the target, folded back.
+    Polygon flap = band(size, roll, 2 * roll.crest(), kFar);
+    flap = clip(flap, [&](Vec2 p) { return roll.bend(p).x; });
+    flap = clip(flap, [&](Vec2 p) { return size.width - roll.bend(p).x; });
+    flap = clip(flap, [&](Vec2 p) { return roll.bend(p).y; });
+    flap = clip(flap, [&](Vec2 p) { return size.height - roll.bend(p).y; });
+    Rect shown;
+    for (const Polygon& part : {band(size, roll, -kFar, 2 * roll.crest()), flap}) {
+        if (part.empty()) continue;
+        const auto [left, right] = std::ranges::minmax(part, {}, &Vec2::x);
+        const auto [bottom, top] = std::ranges::minmax(part, {}, &Vec2::y);
+        shown = united(shown, {left.x, bottom.y, right.x - left.x, top.y - bottom.y});
+    }
+    // Pictures are sampled between pixels.
+    constexpr float kMargin = 2;
+    return common(
+        {shown.x - kMargin, shown.y - kMargin, shown.width + 2 * kMargin, shown.height + 2 * kMargin},
+        {0, 0, size.width, size.height});
+}
+
+void drawCurledPage(Painter& painter, Texture& page, TextureId beneath, Size size, float lifted) {
+    const Roll roll = rollOf(size, lifted);
+    const float radius = roll.radius;
+    const float shadowSpan = shadowWidth(radius);
 
     const auto drawBand = [&](TextureId texture, Colour colour, float from, float to) {
         fill(painter, texture, band(size, roll, from, to), [&](Vec2 p) {
@@ -168,9 +200,9 @@ void drawCurledPage(Painter& painter, Texture& page, TextureId beneath, Size siz
         return Vertex{p, {p.x / size.width, p.y / size.height}, {}};
     });
     for (float i = 0; i < kStepsInShadow; ++i) {
-        const float step = shadowWidth / kStepsInShadow;
+        const float step = shadowSpan / kStepsInShadow;
         fill(painter, TextureId::none, band(size, roll, i * step, (i + 1) * step), [&](Vec2 p) {
-            return Vertex{p, {}, shadow(0.8f, roll.depth(p) / shadowWidth)};
+            return Vertex{p, {}, shadow(0.8f, roll.depth(p) / shadowSpan)};
         });
     }
     drawBand(page.id(), {}, -kFar, 0);

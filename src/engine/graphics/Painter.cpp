@@ -75,6 +75,19 @@ Painter::~Painter() {
     if (surface_) surface_->drawnInto(drawn_, thinned_);
 }
 
+// Rounded outwards, to every pixel that the box touches.
+PixelBox Painter::pixelsRound(const Rect& box) const {
+    const Rect onTarget = common(box, {0, 0, size_.width, size_.height});
+    const auto left = static_cast<int>(std::floor(onTarget.x));
+    const auto bottom = static_cast<int>(std::floor(onTarget.y));
+    return {left, bottom, static_cast<int>(std::ceil(onTarget.right())) - left,
+            static_cast<int>(std::ceil(onTarget.top())) - bottom};
+}
+
+void Painter::confineTo(const Rect& box) {
+    confinedTo_ = pixelsRound(box);
+}
+
 void Painter::clear(Colour colour) {
     forgetWhatIsBeneath();
     drawn_ = thinned_ = {};
@@ -145,8 +158,10 @@ void Painter::triangles(TextureId texture, Blend blend, std::span<const Vertex> 
     add({texture, blend, mask_}, vertices, false);
 }
 
-void Painter::add(const DrawState& state, std::span<const Vertex> vertices, bool opaque) {
+void Painter::add(const DrawState& given, std::span<const Vertex> vertices, bool opaque) {
     if (vertices.empty()) return;
+    DrawState state = given;
+    if (!state.clip) state.clip = confinedTo_;
     if (batches_.empty() || batches_.back().state != state) batches_.push_back({state, vertices_.size(), 0});
     batches_.back().count += vertices.size();
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
@@ -191,11 +206,7 @@ void Painter::forgetWhatIsBeneath() {
 
 // Rounded outwards: a pixel that the box touches may show some of what is beneath.
 void Painter::keepOfWhatIsBeneathOnly(const Rect& box) {
-    const Rect onTarget = common(box, {0, 0, size_.width, size_.height});
-    const auto left = static_cast<int>(std::floor(onTarget.x));
-    const auto bottom = static_cast<int>(std::floor(onTarget.y));
-    const PixelBox kept{left, bottom, static_cast<int>(std::ceil(onTarget.right())) - left,
-                        static_cast<int>(std::ceil(onTarget.top())) - bottom};
+    const PixelBox kept = pixelsRound(box);
     std::erase_if(batches_, [&](Batch& batch) {
         const PixelBox& clip = batch.state.clip.value_or(kept);
         const int x = std::max(clip.x, kept.x);

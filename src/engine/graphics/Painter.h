@@ -30,6 +30,8 @@ public:
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
 
+    /// Paints only within this box of the target from now on; what lies outside it stays as it was.
+    void confineTo(const Rect& box);
     void clear(Colour colour);
     /// Stretches the texture over the box from (0, 0) to `size`, mapped by `transform`.
     void picture(Texture& texture, const Transform& transform, Size size, const Paint& paint = {});
@@ -56,6 +58,7 @@ private:
     /// if that is a box, or else all of it.
     Rect uncoveredBy(const Transform& transform, const Rect& box) const;
     void forgetWhatIsBeneath();
+    PixelBox pixelsRound(const Rect& box) const;
     /// What is beneath shows only through `box`, a box of the target.
     void keepOfWhatIsBeneathOnly(const Rect& box);
 
@@ -66,6 +69,7 @@ private:
     ColourMask mask_;
     std::vector<Batch> batches_;
     std::vector<Vertex> vertices_;
+    std::optional<PixelBox> confinedTo_;
     /// Round all that has been painted, and round what may have left the target more see-through.
     Rect drawn_;
     Rect thinned_;

@@ -71,6 +71,7 @@ void Stage::draw() {
     if (turning) {
         if (!page_) page_ = std::make_unique<Texture>(engine().visiblePixels());
         Painter page(engine().graphics(), page_->id(), size);
+        page.confineTo(partOfPageShown(size, 1 - progress()));
         page.clear(kBlack);
         running_->paint(page);
     }
