@@ -9,6 +9,9 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr int kStripsInRoll = 32;
 constexpr int kPointsOnEdge = 96;
+/// In pixels: a point of the flap's outline that lies this close to the line between its neighbours is
+/// left out.
+constexpr float kStraight = 0.05f;
 constexpr int kStepsInShadow = 6;
 constexpr float kFar = 1e6f;
 /// The back of the page; the picture shows through it a little.
@@ -84,6 +87,20 @@ std::vector<Spoke> outlineOfFlap(Size page, const Roll& roll) {
             if (points.empty() || (bent - points.back().bent).length() > 0.5f) points.push_back({flat, bent});
         }
     }
+    // Beyond the roll, the flap lies flat and evenly lit, and its outline runs straight: there the ends of
+    // each stretch are enough, and spare the rasteriser thousands of slivers.
+    const auto liesFlat = [&](const Spoke& point) { return roll.depth(point.flat) >= 2 * roll.crest(); };
+    std::vector<Spoke> kept;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Spoke& before = kept.empty() ? points.back() : kept.back();
+        const Spoke& after = points[(i + 1) % points.size()];
+        const Vec2 chord = after.bent - before.bent;
+        const Vec2 off = points[i].bent - before.bent;
+        const float distance = std::abs(chord.x * off.y - chord.y * off.x) / std::max(chord.length(), 1e-3f);
+        if (!liesFlat(before) || !liesFlat(points[i]) || !liesFlat(after) || distance > kStraight)
+            kept.push_back(points[i]);
+    }
+    points = std::move(kept);
 
     const auto heading = [&](std::size_t from) {
         const Vec2 edge = points[(from + 1) % points.size()].bent - points[from % points.size()].bent;
