@@ -91,7 +91,7 @@ TEST_F(PavBhaji, TheEmptyPlateGoesHomeAndAwayWithoutALeap) {
         if (plate.rotation() == 0) highestTop = std::max(highestTop, box().top());
     }
     EXPECT_FALSE(canBeSeen(plate)) << "it has gone";
-    EXPECT_LT(longestStep, 30) << "the fastest it moves is its slide away, 12.5 a frame";
+    EXPECT_LT(longestStep, 30) << "its hop home, at about 21 a frame, is the fastest it may move";
     EXPECT_LT(highestTop, 768) << "its top stays on the screen";
 }
 
