@@ -7,15 +7,23 @@ namespace {
 
 constexpr std::string_view kUndecodable = "is not a picture that can be shown";
 
+std::string tooLarge(PixelSize size) {
+    return "claims to be " + std::to_string(size.width) + " by " + std::to_string(size.height) +
+           " pixels, more than the " + std::to_string(kLargestPictureSide) + " a side that can be shown";
+}
+
 }  // namespace
 
 Texture::Texture(std::string name, const std::filesystem::path& file) : name_(std::move(name)) {
-    if (const auto size = engine().images().measure(file)) {
+    const auto size = engine().images().measure(file);
+    if (!size) {
+        engine().assets().reportBad(name_, kUndecodable);
+    } else if (!isWithinPictureBound(*size)) {
+        engine().assets().reportBad(name_, tooLarge(*size));
+    } else {
         pixels_ = *size;
         file_ = file;
         loading_ = engine().pictures().start(file, shrinks_);
-    } else {
-        engine().assets().reportBad(name_, kUndecodable);
     }
 }
 
