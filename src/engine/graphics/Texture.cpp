@@ -29,6 +29,9 @@ Texture::Texture(std::string name, const std::filesystem::path& file) : name_(st
 
 Texture::Texture(PixelSize size) : pixels_(size), id_(engine().graphics().createSurface(size)) {}
 
+Texture::Texture(std::string name, Image image)
+    : name_(std::move(name)), pixels_(image.size), id_(engine().graphics().createTexture(std::move(image))) {}
+
 Texture::~Texture() {
     if (id_ != TextureId::none) engine().graphics().destroyTexture(id_);
 }

@@ -1,18 +1,53 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "engine/storage/Files.h"
+#include "game/frame/Layout.h"
 #include "game/frame/Motions.h"
 #include "game/menus/LastScreen.h"
 #include "game/menus/MenuTest.h"
 #include "game/menus/Photo.h"
+#include "support/HostilePictures.h"
 
 namespace tiffin {
 namespace {
 
 constexpr Colour kGreen{0, 200, 0};
+constexpr PixelSize kBomb{60000, 60000};
 
 void savePlainPicture(const std::filesystem::path& file) {
     const auto png = engine().images().encodePng({{8, 8}, std::vector(64, kGreen)});
     ASSERT_TRUE(writeFileWhole(file, *png));
 }
+
+/// What the tap-to-eat screen does, with a plain green dish.
+void takeGreenPhoto() {
+    RenderTexture picture;
+    picture.clear(kGreen);
+    takePhoto(picture);
+    engine().finishWorkAlongside();
+}
+
+/// No file may grow beyond a few bytes while this lasts, as on a full disk.
+class FullDisk {
+public:
+    FullDisk() : ignoredSignal_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit full{100, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, ignoredSignal_);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit before_{};
+    void (*ignoredSignal_)(int);
+};
 
 void announcePoster(int number) {
     settings().setInt("lastPosterWas", number);
@@ -38,7 +73,7 @@ bool menuWorks(Game& game) {
 
 TEST(PhotoScreen, SharesTheFramedPhotoWithoutTheButtons) {
     Game game({.realDrawing = true});
-    savePlainPicture(photoFile());
+    takeGreenPhoto();
     cutTo(game, LastScreen::createScene);
     game.wait(2);
     EXPECT_THAT(game.events.times("host", "loadChartboost"), HappensAt({1.5}));
@@ -63,8 +98,11 @@ TEST(PhotoScreen, SharesTheFramedPhotoWithoutTheButtons) {
 
 TEST(PhotoScreen, AMissingOrBrokenPhotoLeavesAnEmptyFrame) {
     Game game;
-    for (const bool isThere : {false, true}) {
-        ASSERT_TRUE(!isThere || writeFileWhole(photoFile(), "not a picture"));
+    for (const std::string& broken : {std::string(), std::string("not a picture"), pngClaiming(kBomb)}) {
+        if (!broken.empty()) {
+            takeGreenPhoto();
+            ASSERT_TRUE(writeFileWhole(photoFile(), broken));
+        }
         cutTo(game, LastScreen::createScene);
         game.wait(1);
         EXPECT_THAT(game.shown("whiteFrame.png").children(), IsEmpty());
@@ -97,22 +135,65 @@ TEST(PhotoScreen, ACachedPosterTakesTheInterstitialsPlaceUntilItIsClosed) {
 }
 
 TEST(PhotoScreen, APosterThatCannotBeShownBlocksNothing) {
-    void (*const cases[])() = {
+    const auto poster = [](const std::string& bytes) {
+        announcePoster(2);
+        ASSERT_TRUE(writeFileWhole(engine().writableFolder() / "webPoster2.png", bytes));
+    };
+    const std::function<void()> cases[] = {
         [] { cachePoster(0); },
         [] { announcePoster(2); },
-        [] {
-            announcePoster(2);
-            ASSERT_TRUE(writeFileWhole(engine().writableFolder() / "webPoster2.png", "not a picture"));
-        },
+        [&] { poster("not a picture"); },
+        [&] { poster(pngClaiming(kBomb)); },
+        [&] { poster(jpegClaiming(kBomb)); },
     };
-    for (const auto prepare : cases) {
+    for (const auto& prepare : cases) {
         Game game;
         prepare();
         cutTo(game, LastScreen::createScene);
         game.wait(2);
         EXPECT_EQ(openAlerts(game), 0);
         EXPECT_TRUE(menuWorks(game));
+        EXPECT_LE(game.events.count("missing", "webPoster2.png"), 1);
     }
+}
+
+// The photo of an earlier dish lies in the file when the disk fills up.
+TEST(PhotoScreen, APhotoThatCannotBeSavedIsShownFromMemoryAndNoOtherDishIsShared) {
+    Game game({.realDrawing = true});
+    savePlainPicture(photoFile());
+    {
+        const FullDisk full;
+        game.open(Dish::idliSambar, 6);
+        game.wait(4);
+    }
+    EXPECT_EQ(game.events.count("problem"), 1) << "the photo could not be saved";
+    const Vec2 plate = scaled(508, 330);
+    const Image served = game.screenshot();
+    ASSERT_TRUE(game.cook());
+    ASSERT_TRUE(game.goOn(game.shown("BT_camera.png")));
+    game.wait(1);
+    // The frame holds the photo at 0.95 of its size, about the middle.
+    const Vec2 framed = engine().visibleSize().centre() + (plate - engine().visibleSize().centre()) * 0.95f;
+    const Colour shown = game.screenshot().at(static_cast<int>(framed.x), static_cast<int>(framed.y));
+    EXPECT_TRUE(isNear(shown, served.at(static_cast<int>(plate.x), static_cast<int>(plate.y))));
+    EXPECT_FALSE(isNear(shown, kGreen));
+
+    {
+        const FullDisk full;
+        tapOn(game, "BT_Share.png");
+        game.wait(1);
+    }
+    EXPECT_EQ(game.events.count("host", "ShareImageJNI"), 0);
+    EXPECT_EQ(game.events.count("problem"), 3) << "neither the capture nor the share";
+
+    std::optional<Image> shared;
+    game.events.onEvent = [&](const Event& event) {
+        if (event.detail == "ShareImageJNI") shared = engine().images().decode(photoFile());
+    };
+    tapOn(game, "BT_Share.png");
+    game.wait(1);
+    ASSERT_TRUE(shared) << "once there is room again";
+    EXPECT_TRUE(isNear(shared->at(static_cast<int>(framed.x), static_cast<int>(framed.y)), shown));
 }
 
 TEST(PhotoScreen, TheBackKeyOffersHomeAndCanBeTakenBack) {
