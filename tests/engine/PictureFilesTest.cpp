@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "support/EmptyStage.h"
 #include "support/HostilePictures.h"
@@ -31,6 +32,12 @@ TEST(PictureFiles, OnlyPngAndJpegAreTakenAndNoneIsDecodedBeyondTheBound) {
         {"jpeg cut before its frame", jpegClaiming({8, 8}, 1000).substr(0, 600), std::nullopt, false},
         {"bitmap", bitmap(), std::nullopt, false},
     };
+    // A pipe would keep a reader waiting for a writer that never comes.
+    ASSERT_EQ(mkfifo((folder.path() / "pipe").c_str(), 0600), 0);
+    for (const char* name : {"pipe", "missing"}) {
+        EXPECT_EQ(codec.measure(folder.path() / name), std::nullopt) << name;
+        EXPECT_EQ(codec.decode(folder.path() / name).has_value(), false) << name;
+    }
     for (const auto& [name, bytes, measured, decodes] : cases) {
         SCOPED_TRACE(name);
         const auto file = folder.path() / name;

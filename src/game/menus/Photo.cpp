@@ -29,8 +29,11 @@ TexturePtr dishPhoto() {
 }
 
 void shareDishPhoto() {
-    if (fileHoldsTheDish()) return AdmobHelper::ShareImageJNI();
-    engine().system().reportProblem("there is no photo of this dish to share: it could not be saved");
+    fileHoldsTheDish() ? AdmobHelper::ShareImageJNI() : cannotShare();
+}
+
+void cannotShare() {
+    engine().system().reportProblem("there is no photo of this dish to share");
 }
 
 }  // namespace tiffin

@@ -30,5 +30,6 @@ void retakePhoto(RenderTexture& picture);
 TexturePtr dishPhoto();
 /// Has the host share the file if it holds the dish just eaten, and otherwise says that it cannot.
 void shareDishPhoto();
+void cannotShare();
 
 }  // namespace tiffin

@@ -1,10 +1,14 @@
 #include "platform/common/SdlImageCodec.h"
 
 #include <SDL_image.h>
+#include <fcntl.h>
 #include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include <fstream>
+#include <cerrno>
 #include <string_view>
+#include <utility>
 
 #include "platform/common/SdlSurface.h"
 
@@ -77,32 +81,62 @@ std::optional<Header> readHeader(Read read) {
     return std::nullopt;
 }
 
-std::optional<Header> readHeader(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::string buffer;
-    return readHeader([&](std::uint64_t offset, std::size_t count) {
+/// A file opened for reading only if it is a plain one: a pipe or a device planted under a picture's name
+/// would hold the game up for ever.
+class PlainFile {
+public:
+    explicit PlainFile(const std::filesystem::path& path)
+        : descriptor_(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {
+        struct stat status {};
+        if (descriptor_ >= 0 && fstat(descriptor_, &status) == 0 && S_ISREG(status.st_mode)) {
+            size_ = static_cast<std::uint64_t>(status.st_size);
+        } else if (descriptor_ >= 0) {
+            close(std::exchange(descriptor_, -1));
+        }
+    }
+    ~PlainFile() {
+        if (descriptor_ >= 0) close(descriptor_);
+    }
+    PlainFile(const PlainFile&) = delete;
+    PlainFile& operator=(const PlainFile&) = delete;
+
+    bool isOpen() const { return descriptor_ >= 0; }
+    std::uint64_t size() const { return size_; }
+
+    /// Up to `count` bytes from `offset` into `buffer`; fewer at the end, or if reading fails.
+    std::string_view read(std::uint64_t offset, std::size_t count, std::string& buffer) const {
         buffer.resize(count);
-        in.clear();
-        in.seekg(static_cast<std::streamoff>(offset));
-        in.read(buffer.data(), static_cast<std::streamsize>(count));
-        buffer.resize(in ? count : static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
-        return std::string_view(buffer);
-    });
+        std::size_t done = 0;
+        while (isOpen() && done < count) {
+            const ssize_t got =
+                pread(descriptor_, buffer.data() + done, count - done, static_cast<off_t>(offset + done));
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) break;
+            done += static_cast<std::size_t>(got);
+        }
+        buffer.resize(done);
+        return buffer;
+    }
+
+private:
+    int descriptor_;
+    std::uint64_t size_ = 0;
+};
+
+std::optional<Header> readHeader(const std::filesystem::path& path) {
+    const PlainFile file(path);
+    std::string buffer;
+    return readHeader(
+        [&](std::uint64_t offset, std::size_t count) { return file.read(offset, count, buffer); });
 }
 
 /// Nothing if the file is longer than `most` bytes.
-std::optional<std::string> readAtMost(const std::filesystem::path& file, std::size_t most) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
+std::optional<std::string> readAtMost(const std::filesystem::path& path, std::size_t most) {
+    const PlainFile file(path);
+    if (!file.isOpen() || file.size() > most) return std::nullopt;
     std::string bytes;
-    constexpr std::size_t kPiece = 1 << 16;
-    while (in && bytes.size() <= most) {
-        const std::size_t size = bytes.size();
-        bytes.resize(size + kPiece);
-        in.read(bytes.data() + size, kPiece);
-        bytes.resize(size + static_cast<std::size_t>(in.gcount()));
-    }
-    return bytes.size() <= most ? std::optional(std::move(bytes)) : std::nullopt;
+    file.read(0, static_cast<std::size_t>(file.size()), bytes);
+    return bytes;
 }
 
 /// Straight into the image's memory, without the copies that going through an SDL surface would take.

@@ -96,7 +96,7 @@ TEST(PhotoScreen, SharesTheFramedPhotoWithoutTheButtons) {
     EXPECT_GT(hiddenByButton, 10);
 }
 
-TEST(PhotoScreen, AMissingOrBrokenPhotoLeavesAnEmptyFrame) {
+TEST(PhotoScreen, AMissingOrBrokenPhotoLeavesAnEmptyFrameAndNothingToShare) {
     Game game;
     for (const std::string& broken : {std::string(), std::string("not a picture"), pngClaiming(kBomb)}) {
         if (!broken.empty()) {
@@ -106,6 +106,11 @@ TEST(PhotoScreen, AMissingOrBrokenPhotoLeavesAnEmptyFrame) {
         cutTo(game, LastScreen::createScene);
         game.wait(1);
         EXPECT_THAT(game.shown("whiteFrame.png").children(), IsEmpty());
+        game.events.clear();
+        tapOn(game, "BT_Share.png");
+        game.wait(1);
+        EXPECT_EQ(game.events.count("host", "ShareImageJNI"), 0);
+        EXPECT_EQ(game.events.count("problem", "there is no photo of this dish to share"), 1);
         tapOn(game, "BT_Home.png");
         EXPECT_TRUE(arrivesAt(game, "LevelSelect"));
     }
