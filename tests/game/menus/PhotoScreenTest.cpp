@@ -144,21 +144,21 @@ TEST(PhotoScreen, APosterThatCannotBeShownBlocksNothing) {
         announcePoster(2);
         ASSERT_TRUE(writeFileWhole(engine().writableFolder() / "webPoster2.png", bytes));
     };
-    const std::function<void()> cases[] = {
-        [] { cachePoster(0); },
-        [] { announcePoster(2); },
-        [&] { poster("not a picture"); },
-        [&] { poster(pngClaiming(kBomb)); },
-        [&] { poster(jpegClaiming(kBomb)); },
+    const std::pair<std::function<void()>, int> cases[] = {
+        {[] { cachePoster(0); }, 0},
+        {[] { announcePoster(2); }, 1},
+        {[&] { poster("not a picture"); }, 1},
+        {[&] { poster(pngClaiming(kBomb)); }, 1},
+        {[&] { poster(jpegClaiming(kBomb)); }, 1},
     };
-    for (const auto& prepare : cases) {
+    for (const auto& [prepare, linesNamingIt] : cases) {
         Game game;
         prepare();
         cutTo(game, LastScreen::createScene);
         game.wait(2);
         EXPECT_EQ(openAlerts(game), 0);
+        EXPECT_EQ(game.events.count("missing", "webPoster2.png"), linesNamingIt);
         EXPECT_TRUE(menuWorks(game));
-        EXPECT_LE(game.events.count("missing", "webPoster2.png"), 1);
     }
 }
 
