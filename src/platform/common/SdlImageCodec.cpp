@@ -68,8 +68,9 @@ std::optional<Header> readHeader(Read read) {
             at += 2;
             continue;
         }
-        // A second start, the end, or a scan before any frame.
-        if (kind == 0xd8 || kind == 0xd9 || kind == 0xda) return std::nullopt;
+        // A stuffed byte, which the decoder would pass over in search of the next marker, a second start,
+        // the end, or a scan before any frame.
+        if (kind == 0x00 || kind == 0xd8 || kind == 0xd9 || kind == 0xda) return std::nullopt;
         const std::string_view body = read(at + 2, 7);
         if (body.size() < 2 || bigEndian(body.substr(0, 2)) < 2) return std::nullopt;
         if (isFrame(kind)) {
