@@ -199,6 +199,9 @@ TEST(PhotoScreen, APhotoThatCannotBeSavedIsShownFromMemoryAndNoOtherDishIsShared
     game.wait(1);
     ASSERT_TRUE(shared) << "once there is room again";
     EXPECT_TRUE(isNear(shared->at(static_cast<int>(framed.x), static_cast<int>(framed.y)), shown));
+    for (const auto& entry : std::filesystem::directory_iterator(engine().writableFolder()))
+        EXPECT_THAT(entry.path().filename().string(), testing::AnyOf("settings.json", kPhotoFile))
+            << "no draft is left behind";
 }
 
 TEST(PhotoScreen, TheBackKeyOffersHomeAndCanBeTakenBack) {
