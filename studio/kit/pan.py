@@ -46,14 +46,14 @@ def clear_water(radius, tint=.1):
 def draining(colour, radius):
     """Water running off food in a sieve: a wet sheen in the hollows and beads on top, and drips that seep through the
     mesh round its edge. It has no rim, so the food under it never looks as if it stood in a bowl."""
-    sheen = "".join(path(moved(blob(radius * rng.uniform(.14, .26), .3, 9), x, y), tone(colour, .45), opacity=.16)
+    sheen = "".join(path(moved(blob(radius * rng.uniform(.14, .26), .3, 9), x, y), tone(colour, .9), opacity=.22)
                     for x, y in spots(16, radius * .8, 5))
     sheen = group(sheen, filter=blur(2.5))
-    seep = "".join(path(moved(blob(rng.uniform(7, 15), .35, 8), *polar(radius * rng.uniform(.92, 1.06), angle)), tone(colour, -.25), opacity=.22)
+    seep = "".join(path(moved(blob(rng.uniform(6, 12), .35, 8), *polar(radius * rng.uniform(.98, 1.1), angle)), tone(colour, .25), opacity=.24)
                    for angle in range(0, 360, 14))
     beads = "".join(disc(r, radial((.3, WHITE, .1), (.8, colour, .45), (1, tone(colour, -.35), .8)), x, y)
                     + glint(x - r * .35, y - r * .4, r * .35, r * .22, opacity=.95)
-                    for x, y, r in ((*spot, rng.uniform(1.4, 3.6)) for spot in spots(46, radius * 1.02, 3)))
+                    for x, y, r in ((*spot, rng.uniform(1.4, 3.6)) for spot in spots(56, radius * 1.02, 3)))
     return group(seep, filter=blur(2)) + sheen + beads
 
 
