@@ -201,8 +201,8 @@ BOILING = {
     "cb1_pan_chick_peas1.png": pan_layer(lambda: tossed(soaked_pea, 76, 126, 3)),
     "cb1_pan_chick_peas2.png": pan_layer(boiled),
     "cb2_bowl_waterNew.png": pan_layer(lambda: water(124) + heap(boiled_pea, 108) + clear_water(124)),
-    "cb2_bowl_chick_peas.png": pan_layer(lambda: group(heap(boiled_pea, 122), filter=shadow(3))),
-    "cb2_bowl_water.png": pan_layer(lambda: clear_water(PAN_RADIUS, .22)),
+    "cb2_bowl_chick_peas.png": pan_layer(lambda: group(heap(boiled_pea, 108) + scatter(boiled_pea, 16, 134, evenness=6, hole=100), filter=shadow(3))),
+    "cb2_bowl_water.png": pan_layer(lambda: draining(WATER, 124)),
 }
 
 MASALA_PAN = {
