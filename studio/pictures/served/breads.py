@@ -63,6 +63,10 @@ def rasgulla():
     return egg(60, 60, 56).lumpy(50, 1.1), Skin(paint, 1.4, ((5.5, .08), (13, .04)), line=.85)
 
 
+CUT = -6  # the height at which a pav is sliced
+TOP, BOTTOM = (CUT, 99), (-99, CUT)
+
+
 def pav(size=1, between=(-99, 99), toasted=.8):
     """A soft square roll, or the slice of it `between` two heights."""
     loaf = brick(78, 72, 36, 34).shifted(0, 0, -8).joined(egg(82, 76, 48).shifted(0, 0, 14), 14).lumpy(70, 1.6)
@@ -81,3 +85,15 @@ def pav(size=1, between=(-99, 99), toasted=.8):
         return coat(crumb, ("#f3b04a", crust(p) * 1.4), ("#d06a18", crust(p) * fade(p[2] + noise(p, 44) * 7, 20, 62)))
     form = Form(lambda p: trim(loaf.distance(p / size), cut(p / size), 10) * size, tuple(side * size for side in loaf.reach))
     return form, Skin(paint, lambda p: .05 + .75 * crust(p / size), ((5, .035), (18, .03)))
+
+
+def pan_toasted_pav(size, between):
+    """A half toasted in the pan: butter gilds it, most of all by the cut, and chilli powder freckles it."""
+    form, skin = pav(size, between, toasted=0)
+
+    def paint(p):
+        near_cut = fade(np.abs(p[2] / size - CUT), 9, 1)
+        seared = fade(noise(p, 30) + noise(p, 7) * .5, -.5, 1)
+        return coat(skin.paint(p), ("#fbc850", near_cut * .8), ("#d2741c", seared * (near_cut * .8 + .1)),
+                    ("#b8501a", fade(p[2] / size, 14, 56) * .45), ("#d22c12", fade(noise(p, 5, 3), .85, 1)))
+    return form, skin._replace(paint=paint, gloss=.6)

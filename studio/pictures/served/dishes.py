@@ -117,10 +117,12 @@ def pav_bhaji(table):
     table.tumble([chopped_onion], 9, -70, -86, 34, lift=3)
     table.garnish(CHOPPED_HERBS, 20, *bowl.spot(.85))
     table.garnish(CORIANDER, 3, -200, -26, 22)
-    # Low on the tray, so that a bitten pav still lies on it.
-    for x, y, z, pose in ((150, 62, 58, {"turn": -12}), (206, -94, 60, {"turn": -24})):
-        table.serve(*pav(1.14), (x, y, z), **pose)
-        table.garnish(CHOPPED_HERBS, 4, x + 10, y - 6, 42)
+    # The pav that was toasted in the pan, in its two halves: the top lies dome up, the bottom shows its buttered,
+    # chilli-freckled cut. Both are low on the tray, so that what is left of one after a bite still lies on it, and the
+    # bottom keeps clear of the wall. The roll reaches 42 below its middle.
+    size = 1.26
+    table.serve(*pan_toasted_pav(size, TOP), (136, 78, FLOOR - CUT * size + 1), turn=-10)
+    table.serve(*pan_toasted_pav(size, BOTTOM), (186, -72, FLOOR + 42 * size + 5), turn=-12, tip=8)
     for count, radius in ((26, 48), (12, 28), (4, 12)):
         table.tumble([chopped_onion], count, 16, -200, radius, lift=4)
     table.serve(*lemon_half(), (116, -184, 44), tip=26, lean=-14)
