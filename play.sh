@@ -4,6 +4,6 @@ set -euo pipefail
 # shellcheck source=tools/build.sh
 source "$(dirname "$0")/tools/build.sh"
 
-install_packages "${game_packages[@]}" xdg-utils
+install_packages "${game_packages[@]}" xdg-utils xfonts-base
 build tiffin-time
 exec "$build_dir/tiffin-time" "$@"

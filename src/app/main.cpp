@@ -59,10 +59,10 @@ int main(int argc, char** argv) {
         if (request.answer.empty()) tiffin::play(request, system);
         return 0;
     } catch (const tiffin::UsageError& error) {
-        system.reportProblem(std::string(error.what()) + " (see --help)");
+        system.reportFailureToStart(std::string(error.what()) + " (see --help)");
         return 2;
     } catch (const std::exception& error) {
-        system.reportProblem(error.what());
+        system.reportFailureToStart(error.what());
         return 1;
     }
 }

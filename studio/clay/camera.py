@@ -83,9 +83,14 @@ class Film:
 
     def print(self, seen):
         """As a drawing about the middle of the picture."""
-        grains = (np.clip(seen, 0, 1) * 255 + .5).astype(np.uint8).T.reshape(*self.shape, 4)
-        image = Image.fromarray(grains, "RGBA").resize((self.shape[1] // 2, self.shape[0] // 2), Image.BOX)
-        png = io.BytesIO()
-        image.save(png, "PNG", compress_level=1)
-        return el("image", x=-WIDTH / 2, y=-HEIGHT / 2, width=WIDTH, height=HEIGHT,
-                  href="data:image/png;base64," + base64.b64encode(png.getvalue()).decode())
+        return embedded(seen.reshape(4, *self.shape), WIDTH, HEIGHT)
+
+
+def embedded(grains, width, height):
+    """Rows of red, green, blue and opacity, as a drawing of that size about the origin. Two grains make a pixel."""
+    grains = (np.clip(grains, 0, 1) * 255 + .5).astype(np.uint8).transpose(1, 2, 0)
+    image = Image.fromarray(grains, "RGBA").resize((grains.shape[1] // 2, grains.shape[0] // 2), Image.BOX)
+    png = io.BytesIO()
+    image.save(png, "PNG", compress_level=1)
+    return el("image", x=-width / 2, y=-height / 2, width=width, height=height,
+              href="data:image/png;base64," + base64.b64encode(png.getvalue()).decode())

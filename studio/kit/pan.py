@@ -1,10 +1,10 @@
 """Food on its way from raw to cooked: pieces that keep their places, and the juices and sauces that cling to them."""
-from .arrange import scatter
+from .arrange import scatter, spots
 from .colour import WHITE, tone
 from .layers import pan_layer
-from .light import effect, glow, radial, relief, roughen, shadow, shine
+from .light import blur, effect, glint, glow, radial, relief, roughen, shadow, shine
 from .recipe import rng, seeded
-from .shapes import blob, coil, polar, ribbon
+from .shapes import blob, coil, moved, polar, ribbon
 from .spices import speck
 from .surfaces import WATER, bubbles, dusting
 from .svg import disc, group, path
@@ -41,6 +41,20 @@ def clear_water(radius, tint=.1):
     ripples = "".join(path(ribbon(line, 8), WATER, opacity=.25) + path(ribbon(line, 2), WHITE, opacity=.55) for line in rings)
     return (path(edge, body, stroke=tone(WATER, .4), stroke_width=1.6) + group(ripples, filter=roughen(9, .025))
             + shine(edge, .75, 11) + bubbles(24, radius * .95, "#dff5ff", 7))
+
+
+def draining(colour, radius):
+    """Water running off food in a sieve: a wet sheen in the hollows and beads on top, and drips that seep through the
+    mesh round its edge. It has no rim, so the food under it never looks as if it stood in a bowl."""
+    sheen = "".join(path(moved(blob(radius * rng.uniform(.14, .26), .3, 9), x, y), tone(colour, .9), opacity=.22)
+                    for x, y in spots(16, radius * .8, 5))
+    sheen = group(sheen, filter=blur(2.5))
+    seep = "".join(path(moved(blob(rng.uniform(6, 12), .35, 8), *polar(radius * rng.uniform(.98, 1.1), angle)), tone(colour, .25), opacity=.24)
+                   for angle in range(0, 360, 14))
+    beads = "".join(disc(r, radial((.3, WHITE, .1), (.8, colour, .45), (1, tone(colour, -.35), .8)), x, y)
+                    + glint(x - r * .35, y - r * .4, r * .35, r * .22, opacity=.95)
+                    for x, y, r in ((*spot, rng.uniform(1.4, 3.6)) for spot in spots(56, radius * 1.02, 3)))
+    return group(seep, filter=blur(2)) + sheen + beads
 
 
 def spoonful(colour, x, y, radius=31):

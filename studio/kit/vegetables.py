@@ -3,14 +3,10 @@ from .colour import mix, tone
 from .ingredient import ingredient
 from .light import glow, tube
 from .recipe import rng
-from .shapes import blob, polar, rounded, shard
+from .shapes import blob, oval, polar, rounded, shard
 from .svg import around, disc, ellipse, group, mirrored, path, ring, stroke
 
 STALK = "#4f9a2a"
-
-
-def _pips(count, distance, colour, size=1.5):
-    return around(count, ellipse(size, size * .65, colour, distance))
 
 
 @ingredient(9, "#fdf2f8", "#eeb04a")
@@ -61,10 +57,18 @@ def pea(piece):
     return piece.body(blob(6.3, .04, 6), line=.9)
 
 
-@ingredient(10, "#ff841c", "#f07514")
+@ingredient(10, "#ff7a14", "#ec6a10")
 def carrot(piece):
-    core = piece.paint("#ffc670")
-    return piece.chunk(blob(10.5, .05, 8), disc(4.6, core, stroke=tone(piece.colour, -.1), stroke_width=.8), around(8, stroke("M5.5 0H8", core, .9, .8)), height=3.5)
+    """A coin, or a half-moon, cut across the root: its paler core ringed by the orange, and a cut side to stand on."""
+    tilt = rng.uniform(.72, 1)
+    half = rng.random() < .4
+    core, rind = piece.paint("#ffbe5c"), tone(piece.colour, -.12)
+    outline = [(x, y * tilt) for x, y in ([polar(10.5, a) for a in range(0, 181, 15)] if half else oval(10.5))]
+    rays = "".join(stroke(f"M{x1:.2f} {y1 * tilt:.2f}L{x2:.2f} {y2 * tilt:.2f}", core, .8, .7)
+                   for x1, y1, x2, y2 in ((*polar(5.6, a), *polar(8.4, a)) for a in range(20, 360, 45)))
+    marks = (ellipse(9.4, 9.4 * tilt, rind, opacity=.45) + ellipse(5.4, 5.4 * tilt, core, stroke=tone(piece.colour, -.2), stroke_width=.7)
+             + ellipse(2.2, 2.2 * tilt, piece.paint("#ffd98a")) + rays)
+    return piece.chunk(outline, marks, side=piece.paint("#e0600c", "#c95a10"), height=4.5, gloss=.5)
 
 
 @ingredient(8.5, "#56b63a", "#5f942a")
@@ -73,11 +77,18 @@ def french_bean(piece):
                       ellipse(3, 5, piece.paint("#cdf09a"), 12.5), disc(1.4, piece.paint("#7cc244"), 12))
 
 
-@ingredient(15, "#6aa83c", "#7d902e")
+@ingredient(15, "#7f9436", "#6f7a2c")
 def drumstick(piece):
-    ribs = "".join(stroke(f"M-28 {y}H24", tone(piece.colour, -.28), 1.2) for y in (-3.6, 0, 3.6))
-    return piece.body("M-24 -7Q0 -8.5 24 -7Q30 0 24 7Q0 8.5 -24 7Q-29 0 -24 -7Z", ribs,
-                      ellipse(4.5, 7, piece.paint("#e9f5c0"), 23.5), ellipse(2, 3, piece.paint("#b9cf78"), 23.5), gloss=.4, lift=2.4)
+    """A length of the long ridged pod: olive, knobbly where the seeds sit, cut square at both ends to show its pale pith."""
+    dark, light = tone(piece.colour, -.32), tone(piece.colour, .3)
+    ridges = "".join(stroke(f"M-23 {y}Q0 {y + bend} 23 {y}", dark, 1.1) + stroke(f"M-23 {y - 1.1}Q0 {y - 1.1 + bend} 23 {y - 1.1}", light, .7, .8)
+                     for y, bend in ((-3.4, -.6), (.2, 0), (3.6, .6)))
+    def end(x):
+        pith = piece.paint("#eef0c2", "#d9cf8a")
+        return (ellipse(3.2, 6.2, pith, x, stroke=tone(piece.colour, -.25), stroke_width=.8)
+                + path("M0 -3L2.2 2L-2.2 2Z", piece.paint("#b7bf6a"), transform=f"translate({x} 0)"))
+    pod = "M-24 -6Q-12 -7.6 -6 -6.2Q0 -7.8 6 -6.2Q12 -7.6 24 -6V6Q12 7.6 6 6.2Q0 7.8 -6 6.2Q-12 7.6 -24 6Z"
+    return piece.body(pod, ridges, end(-24), end(24), gloss=.35, lift=2.4)
 
 
 @ingredient(10, "#fff6e2", "#e9b35a")
@@ -109,9 +120,18 @@ def dry_chilli(piece):
                                                          tone(piece.colour, -.35), .9, .8))
 
 
-@ingredient(6, "#38a428", "#5c8c22")
+@ingredient(6.5, "#22801a", "#4f7a1c")
 def chopped_chilli(piece):
-    return piece.chunk(blob(6.3, .06, 7), disc(4.1, piece.paint("#bfe67e")), _pips(3, 2, piece.paint("#fffbd8")), height=3, gloss=.3)
+    """A ring cut on the slant: glossy skin round a hollow of pale seeds. Now and then the stalk end."""
+    flesh, hollow, seed = piece.paint("#74b443"), piece.paint("#c4de8a"), piece.paint("#fffbe2", "#f1d58a")
+    if rng.random() < .1:
+        calyx = piece.paint("#5a7a22", "#6b5a22")
+        return (piece.marks(tube("M-7 0Q-11 -1 -13 -5", calyx, 1.8, .6))
+                + piece.body("M-7 -3.6Q-8.6 0 -7 3.6Q0 5.2 7 4.4V-4.4Q0 -5.2 -7 -3.6Z",
+                             ellipse(2.2, 3.4, calyx, -7), ellipse(1.8, 4, flesh, 7), ellipse(1.1, 3, hollow, 7), gloss=.9, line=.9))
+    seeds = "".join(ellipse(1.05, .7, seed, x, y, stroke=piece.paint("#cdb87a"), stroke_width=.35) for x, y in ((-2.1, -.35), (0, .45), (2.1, -.3)))
+    return piece.body(oval(7.4, 4.4), ellipse(5.1, 2.6, flesh), ellipse(4.2, 1.9, hollow), stroke("M-3.6 0H3.6", piece.paint("#eeeeb0"), .7),
+                      seeds, gloss=.95, line=.9, lift=1.4)
 
 
 @ingredient(9, "#fffdf6", "#efc57e")

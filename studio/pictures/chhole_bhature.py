@@ -1,5 +1,8 @@
 """Chhole bhature: boiled chick peas, their masala, and the dough that is kneaded, cut and fried."""
+from clay import Solid, cut_out
 from kit import *
+
+from .served import breads
 
 CHHOLE = "#b84e12"
 WHOLE_SPICES = [bay_leaf, cinnamon, cardamom, cardamom]
@@ -173,16 +176,19 @@ def dough_disc():
     return rolled(edge, 76, 4.5, .6)
 
 
-def puffed_bhatura():
-    """A golden balloon inside a crisp seam, browned where it has blistered."""
-    edge, gold = blob(102, .022, 19), "#f6b73e"
-    balloon = radial((0, "#ffedb0"), (.4, "#fbc95a"), (.8, "#e8942a"), (1, "#c9701c"), at=(.38, .33), r=.7)
-    browning = disc(96, radial((.6, "#d9701a", .7), (1, "#d9701a", 0)), filter=mottle(.06, .4, 3)) + scatter(speck(colour="#b85a16", size=.7), 36, 84, evenness=1)
-    blisters = "".join(group(path(blob(rng.uniform(5, 12), .25, 7), dome("#eea032")), x=x, y=y) for x, y in spots(15, 78, 7))
-    skin = (path(edge, gold) + group(path(moved(edge, scale=.91), balloon), filter=blur(2.2)) + browning
-            + group(group(blisters, filter=shadow(1.2, .25)), filter=blur(.7), opacity=.8))
-    return (group(group(skin, filter=relief(.07, 1.8, .7, tone(gold, -.12))), filter=puff(4, tone(gold, -.4)))
-            + stroke(edge, tone(gold, -.46), 2) + shine(edge, .5, 22))
+# Fried and raw share one canvas, as one fades into the other. Both lie a little off its middle, towards the lower left,
+# so that on the plate the last one served stays clear of the button in the corner above it.
+BHATURA_SPOT = (-8, 7)
+
+
+def raw_bhatura():
+    return group(dough(blob(98, .02, 14), depth=7), x=BHATURA_SPOT[0], y=BHATURA_SPOT[1], filter=shadow(3))
+
+
+def fried_bhatura():
+    """The bhatura that is served, seen from above."""
+    model = cut_out(Solid(*breads.bhatura(.64), (0, 0, 0), tip=57))
+    return group(model, x=BHATURA_SPOT[0], y=BHATURA_SPOT[1], filter=shadow(2.4))
 
 
 BOILING = {
@@ -195,8 +201,8 @@ BOILING = {
     "cb1_pan_chick_peas1.png": pan_layer(lambda: tossed(soaked_pea, 76, 126, 3)),
     "cb1_pan_chick_peas2.png": pan_layer(boiled),
     "cb2_bowl_waterNew.png": pan_layer(lambda: water(124) + heap(boiled_pea, 108) + clear_water(124)),
-    "cb2_bowl_chick_peas.png": pan_layer(lambda: group(heap(boiled_pea, 122), filter=shadow(3))),
-    "cb2_bowl_water.png": pan_layer(lambda: clear_water(PAN_RADIUS, .22)),
+    "cb2_bowl_chick_peas.png": pan_layer(lambda: group(heap(boiled_pea, 108) + scatter(boiled_pea, 16, 134, evenness=6, hole=100), filter=shadow(3))),
+    "cb2_bowl_water.png": pan_layer(lambda: draining(WATER, 124)),
 }
 
 MASALA_PAN = {
@@ -257,8 +263,8 @@ BHATURE = {
     "cb5_dough_mold.png": picture(190, 190, cutter),
     "cb5_indication.png": picture(190, 190, cut_mark),
     "cb5dough_cut.png": picture(170, 170, dough_disc),
-    "cb6_bhature1.png": picture(220, 220, lambda: group(dough(blob(98, .02, 14), depth=7), filter=shadow(3))),
-    "cb6_bhature2.png": picture(220, 220, lambda: group(puffed_bhatura(), filter=shadow(2.4))),
+    "cb6_bhature1.png": picture(220, 220, raw_bhatura),
+    "cb6_bhature2.png": picture(220, 220, fried_bhatura, seed="bhatura"),
 }
 
 RECIPES = BOILING | MASALA_PAN | BHATURE

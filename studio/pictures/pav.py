@@ -4,21 +4,15 @@ from clay import Form, Skin, Solid, brick, coat, column, cut_out, fade, length, 
 from kit import clipped, ground_shadow, group, moved, picture, shadow, slab
 
 from .served import breads, morsels
+from .served.breads import BOTTOM, TOP
 
-CUT = -6  # the height at which a roll is sliced
-BOTTOM, TOP, WHOLE = (-99, CUT), (CUT, 99), (-99, 99)
+WHOLE = (-99, 99)
 
 
 def bread(size, part, at, toasted=False, **pose):
-    """Toasting gilds it with butter and freckles it with chilli."""
-    form, skin = breads.pav(size, part, toasted=0)
-
-    def paint(p):
-        near_cut = fade(np.abs(p[2] / size - CUT), 9, 1)
-        seared = fade(noise(p, 30) + noise(p, 7) * .5, -.5, 1)
-        return coat(skin.paint(p), ("#fbc850", near_cut * .8), ("#d2741c", seared * (near_cut * .8 + .1)),
-                    ("#b8501a", fade(p[2] / size, 14, 56) * .45), ("#d22c12", fade(noise(p, 5, 3), .85, 1)))
-    return Solid(form, skin._replace(paint=paint, gloss=.6) if toasted else skin, at, **pose)
+    """Toasting gilds it with butter and freckles it with chilli, as it is served."""
+    form, skin = breads.pan_toasted_pav(size, part) if toasted else breads.pav(size, part, toasted=0)
+    return Solid(form, skin, at, **pose)
 
 
 def board():

@@ -36,7 +36,7 @@ def chenna():
 
 
 def dripping_whey():
-    return liquid(WHEY, PAN_RADIUS - 2, .52, .05) + bubbles(26, 130, CREAM, 7)
+    return draining(WHEY, 118)
 
 
 def lump():

@@ -91,6 +91,22 @@ TEST_F(Actions, ACallbackMayStopRestartOrRemoveItsOwnNode) {
     EXPECT_TRUE(findAll("red.png").empty());
 }
 
+TEST_F(Actions, OneActionCanBeStoppedAloneAndAnEndedOneNeverAgain) {
+    const ActionId ended = node->run(moveBy(0.1f, {1, 0}));
+    wait(0.2);
+    const ActionId turning = node->run(forever(rotateBy(1, 360)));
+    node->run(moveBy(1, {100, 0}));
+    node->run(forever(rotateBy(1, 360)));
+    node->stop(ended);
+    EXPECT_EQ(node->runningActions(), 3);
+    node->stop(turning);
+    node->stop(ActionId::none);
+    wait(0.5);
+    EXPECT_EQ(node->runningActions(), 2);
+    EXPECT_NEAR(node->position().x, 51, 0.01);
+    EXPECT_NEAR(node->rotation(), 180, 0.01) << "turned once, not twice";
+}
+
 TEST_F(Actions, ACallbackMayReplaceTheScene) {
     node->after(0.1f, [] { engine().stage().replaceScene(sceneOf<Menu>()); });
     node->run(forever(rotateBy(1, 360)));

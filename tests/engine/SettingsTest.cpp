@@ -4,6 +4,7 @@
 #include <csignal>
 #include <thread>
 
+#include "engine/scene/RenderTexture.h"
 #include "engine/storage/Files.h"
 #include "support/Harness.h"
 
@@ -73,6 +74,30 @@ TEST_F(SettingsStore, AWriteThatFailsHalfWayLeavesTheOldFile) {
     EXPECT_EXIT(writeToFullDisk(), testing::ExitedWithCode(false), "");
     EXPECT_EQ(readFile(file), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
+}
+
+// Someone who can write to the folder plants links under the names that drafts once had.
+TEST_F(SettingsStore, SavingReplacesAPlantedLinkAndNeverWritesThroughIt) {
+    const TemporaryFolder elsewhere;
+    const std::filesystem::path victim = elsewhere.path() / "precious";
+    ASSERT_TRUE(writeFileWhole(victim, "precious"));
+    const std::filesystem::path data = file.parent_path();
+    std::filesystem::create_directories(data);
+    const std::filesystem::path planted[] = {data / "settings.json.tmp", data / "RenderedImage.jpg.tmp"};
+    for (const auto& link : planted) std::filesystem::create_symlink(victim, link);
+    {
+        Harness running({.dataFolder = data});
+        settings().setInt("dish", 2);
+        engine().enterBackground();
+        RenderTexture().saveAsJpeg(data / "RenderedImage.jpg");
+        running.wait(2 * Harness::kFrame);
+        EXPECT_EQ(running.events.count("problem"), 0);
+    }
+    EXPECT_TRUE(readFile(victim) == "precious") << "the file that the links point at is untouched";
+    EXPECT_EQ(Settings(file, system).getInt("dish"), 2);
+    EXPECT_TRUE(readFile(data / "RenderedImage.jpg")->starts_with("\xff\xd8\xff"));
+    EXPECT_TRUE(std::filesystem::is_symlink(planted[0]) && std::filesystem::is_symlink(planted[1]));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data), {}), 4) << "no draft is left";
 }
 
 TEST_F(SettingsStore, TwoThreadsLoseNothing) {

@@ -114,9 +114,13 @@ public:
         ::Window found = 0;
         if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count)) return 0;
         for (unsigned i = 0; i < count && !found; ++i) {
-            char* name = nullptr;
-            if (XFetchName(display_, children[i], &name) && name && title == name) found = children[i];
-            XFree(name);
+            // Read as bytes: a title may be held as UTF-8, which XFetchName passes over.
+            XTextProperty name{};
+            if (XGetWMName(display_, children[i], &name) && name.value) {
+                if (title == std::string_view(reinterpret_cast<const char*>(name.value), name.nitems))
+                    found = children[i];
+                XFree(name.value);
+            }
         }
         XFree(children);
         return found;
@@ -330,6 +334,35 @@ TEST_F(RealMouse, TheInstalledGameDrawsItsStartScreenAndEndsWhenAsked) {
     kill(game->pid(), SIGTERM);
     EXPECT_EQ(game->waitForExit(kPatience), 0);
     EXPECT_THAT(errors(), testing::Not(testing::HasSubstr("tiffin-time:")));
+}
+
+// Started from a menu, the game has nowhere else to say why it cannot start.
+TEST_F(RealMouse, AFailureToStartIsShownInABoxAsWell) {
+    const std::string alone = home.path() / "tiffin-time";
+    std::filesystem::copy_file(TIFFIN_BUILD_FOLDER "/tiffin-time", alone);
+    const struct {
+        std::vector<std::string> command;
+        int status;
+        const char* complaint;
+    } cases[] = {
+        {{TIFFIN_BUILD_FOLDER "/tiffin-time", "--size", "0x0"}, 2, "tiffin-time: \"0x0\" is not a size"},
+        {{alone}, 1, "tiffin-time: no assets"},
+    };
+    for (const auto& [command, status, complaint] : cases) {
+        SCOPED_TRACE(complaint);
+        game = std::make_unique<Spawned>(command, home.path() / "out", home.path() / "errors");
+        const auto deadline = Clock::now() + kPatience;
+        while (!(window = x->findWindow("Tiffin Time")) && !game->status() && Clock::now() < deadline)
+            std::this_thread::sleep_for(100ms);
+        ASSERT_NE(window, 0u) << "no box (it needs X's core fonts): " << errors();
+        EXPECT_THAT(errors(), testing::StartsWith(complaint));
+        std::this_thread::sleep_for(500ms);
+        EXPECT_FALSE(game->status()) << "the box waits for the player";
+
+        xdotool("windowfocus --sync " + std::to_string(window) + " key Return");
+        EXPECT_EQ(game->waitForExit(kPatience), status);
+    }
+    EXPECT_FALSE(std::filesystem::exists(home.path() / ".local")) << "nothing was saved";
 }
 
 }  // namespace

@@ -9,8 +9,8 @@ using testing::HasSubstr;
 using testing::MatchesRegex;
 
 Outcome replay(const std::string& commands, const std::string& afterwards = "") {
-    return runScript("\"$BUILD/replay\" --size 320x240 --seed 5 <<END || exit\n" + commands + "\nEND\n" +
-                     afterwards);
+    return runScript("timeout 120 \"$BUILD/replay\" --size 320x240 --seed 5 <<END || exit\n" + commands +
+                     "\nEND\n" + afterwards);
 }
 
 TEST(Replay, PrintsTimedEventsFromLaunchAndSavesPictures) {
@@ -28,13 +28,22 @@ TEST(Replay, PrintsTimedEventsFromLaunchAndSavesPictures) {
 }
 
 TEST(Replay, ABadCommandEndsItWithAMessage) {
-    for (const std::string bad : {"dance", "wait", "wait -1", "down 1 x", "up 1", "open 8 1", "open 1 99",
-                                  "mark", "shot /dev/null/picture.png", "cook"}) {
+    for (const std::string bad :
+         {"dance", "wait", "wait -1", "wait nan", "wait inf", "wait 1e300", "wait 86401", "down 1 x", "up 1",
+          "open 8 1", "open 1 99", "mark", "shot /dev/null/picture.png", "cook"}) {
         const Outcome outcome = replay(bad + "\nmark survived");
         EXPECT_EQ(outcome.status, 1) << bad;
         EXPECT_THAT(outcome.errors, HasSubstr('"' + bad + '"'));
         EXPECT_THAT(outcome.out, testing::Not(HasSubstr("survived")));
     }
+}
+
+TEST(Replay, QuotesABadLineOnOneShortLine) {
+    const Outcome outcome = runScript(
+        R"({ printf 'wait \033[2J\t"\\'; head -c 300000 /dev/zero | tr '\0' 7; echo; } | "$BUILD/replay")");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.errors, MatchesRegex(R"(replay: "wait \\x1B\[2J\\t\\"\\\\7{188}"\.\.\.: )"
+                                             "[^\n]*\n"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "app/EntryPoint.h"
 #include "game/frame/Layout.h"
+#include "game/menus/Photo.h"
 #include "game/menus/SettingPanel.h"
 #include "support/Cook.h"
 
@@ -18,7 +19,7 @@ void restore() {
 /// A process launches the game once, but a test program launches it again and again.
 void forgetEarlierLaunch() {
     restore<LevelNumber, SubView, RingIndex, AlertIndexEx, indexScene, AlertIndex, isAdActive, AdManage,
-            ShowAddWork, BannerSec, WhichGame, BannerNo, isDebug>();
+            ShowAddWork, BannerSec, WhichGame, BannerNo, isDebug, photoSaves>();
     IsBannerShow = false;
     isAvail = false;
 }

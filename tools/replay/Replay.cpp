@@ -1,6 +1,7 @@
 #include "replay/Replay.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iomanip>
 #include <iostream>
 #include <sstream>
@@ -9,6 +10,9 @@
 
 namespace tiffin {
 namespace {
+
+/// Far longer than anything in the game takes, and played through in seconds.
+constexpr double kLongestWait = 24 * 60 * 60;
 
 void print(const Event& event) {
     constexpr std::string_view kPrinted[] = {"screen", "sound", "music",   "host",
@@ -54,7 +58,8 @@ void Replay::obey(const std::string& line) {
     if (command == "wait") {
         double seconds = 0;
         read(words, seconds);
-        require(seconds >= 0, "time only goes forwards");
+        require(!std::isnan(seconds) && seconds >= 0, "time only goes forwards");
+        require(seconds <= kLongestWait, "a wait is a day (86400 seconds) at most");
         wait(seconds);
     } else if (command == "down" || command == "move") {
         Vec2 point;

@@ -1,5 +1,6 @@
 // Plays the real game with no display, on a stepped clock: commands in on stdin, events out on stdout.
 
+#include <cstdio>
 #include <iostream>
 
 #include "platform/common/CommandLine.h"
@@ -7,6 +8,34 @@
 
 namespace tiffin {
 namespace {
+
+/// The line in quotes, as one short line of a terminal: cut after 200 characters, with control characters,
+/// quotes and backslashes escaped.
+std::string inQuotes(std::string_view line) {
+    constexpr std::size_t kShown = 200;
+    std::string shown = "\"";
+    std::size_t characters = 0;
+    std::size_t at = 0;
+    for (; at < line.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(line[at]);
+        const bool startsACharacter = (byte & 0xC0) != 0x80;  // not the rest of one in UTF-8
+        if (startsACharacter && characters == kShown) break;
+        characters += startsACharacter;
+        if (byte == '"' || byte == '\\') {
+            shown += '\\';
+            shown += static_cast<char>(byte);
+        } else if (byte == '\t') {
+            shown += "\\t";
+        } else if (byte < 0x20 || byte == 0x7F) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+            shown += escaped;
+        } else {
+            shown += static_cast<char>(byte);
+        }
+    }
+    return shown + (at < line.size() ? "\"..." : "\"");
+}
 
 void run(std::span<char*> arguments) {
     HarnessOptions harness{.realDrawing = true};
@@ -35,7 +64,7 @@ void run(std::span<char*> arguments) {
         try {
             replay.obey(line);
         } catch (const std::exception& error) {
-            throw std::runtime_error('"' + line + "\": " + error.what());
+            throw std::runtime_error(inQuotes(line) + ": " + error.what());
         }
     }
 }

@@ -2,12 +2,16 @@
 
 #include <jni.h>
 
+#include <atomic>
+#include <optional>
+
 #include "HostMethod.h"
 #include "app/EntryPoint.h"
 #include "game/frame/Configuration.h"
 #include "game/frame/FromHost.h"
 #include "platform/desktop/DesktopSystem.h"
 #include "platform/desktop/Play.h"
+#include "platform/jni/JavaText.h"
 #include "platform/jni/JniHost.h"
 
 // CMake defines TIFFIN_HOST_METHOD(name) as the symbol of that native method of the configured host class.
@@ -20,12 +24,33 @@ namespace {
 /// No smart pointer: at the end of the process it would call into a virtual machine that has gone.
 JniHost* host = nullptr;
 
-std::filesystem::path pathFrom(JNIEnv& env, jstring text) {
-    const char* characters = text ? env.GetStringUTFChars(text, nullptr) : nullptr;
-    if (!characters) throw std::invalid_argument("a folder is missing");
-    const std::filesystem::path path(characters);
-    env.ReleaseStringUTFChars(text, characters);
-    return path;
+/// The process has room for one game at a time: this holds its place for as long as it lives.
+class OnlyGame {
+public:
+    OnlyGame() {
+        if (isPlaying.test_and_set()) throw std::logic_error("a game is already running");
+    }
+    ~OnlyGame() { isPlaying.clear(); }
+    OnlyGame(const OnlyGame&) = delete;
+    OnlyGame& operator=(const OnlyGame&) = delete;
+
+private:
+    static inline std::atomic_flag isPlaying;
+};
+
+/// A folder that the host named, and that the game will not use.
+struct BadFolder : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+std::filesystem::path folderFrom(JNIEnv& env, jstring name, const std::string& which) {
+    if (!name) throw BadFolder("no " + which + " folder was given");
+    const std::optional<std::string> text = utf8From(env, name);
+    if (!text) throw BadFolder("the name of the " + which + " folder holds half of a character");
+    if (text->empty()) throw BadFolder("the name of the " + which + " folder is empty");
+    if (text->find('\0') != std::string::npos)
+        throw BadFolder("the name of the " + which + " folder holds a NUL character");
+    return *text;
 }
 
 }  // namespace
@@ -40,15 +65,22 @@ NATIVE JNI_OnUnload(JavaVM*, void*) {
 }
 
 /// The library's `main`: the calling thread becomes the game's main thread until the game ends.
+/// It throws IllegalArgumentException for a folder that it cannot use, and IllegalStateException while
+/// another game runs or if the game cannot start.
 NATIVE TIFFIN_HOST_METHOD(runGame)(JNIEnv* env, jclass, jstring assetsFolder, jstring writableFolder) {
+    const auto fail = [env](const char* exception, const std::exception& error) {
+        if (!env->ExceptionCheck()) env->ThrowNew(env->FindClass(exception), error.what());
+    };
     try {
+        PlayOptions options{.assetsFolder = folderFrom(*env, assetsFolder, "assets"),
+                            .writableFolder = folderFrom(*env, writableFolder, "writable")};
+        const OnlyGame game;
         DesktopSystem system;
-        playInWindow(
-            tiffinTimeMain(system), system, *host,
-            {.assetsFolder = pathFrom(*env, assetsFolder), .writableFolder = pathFrom(*env, writableFolder)});
+        playInWindow(tiffinTimeMain(system), system, *host, std::move(options));
+    } catch (const BadFolder& error) {
+        fail("java/lang/IllegalArgumentException", error);
     } catch (const std::exception& error) {
-        if (!env->ExceptionCheck())
-            env->ThrowNew(env->FindClass("java/lang/IllegalStateException"), error.what());
+        fail("java/lang/IllegalStateException", error);
     }
 }
 

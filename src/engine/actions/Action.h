@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <limits>
 #include <memory>
 
@@ -36,5 +37,8 @@ private:
 };
 
 using Action = std::unique_ptr<TimedChange>;
+
+/// Names one action that a node runs, so that it alone can be stopped. Never the same twice on a node.
+enum class ActionId : std::uint64_t { none = 0 };
 
 }  // namespace tiffin

@@ -7,8 +7,16 @@
 
 namespace tiffin {
 
-void ActionList::add(Node& node, Action action) {
-    entries_.push_back({std::move(action), {node, engine().clock().moment()}});
+ActionId ActionList::add(Node& node, Action action) {
+    lastId_ = ActionId{static_cast<std::uint64_t>(lastId_) + 1};
+    entries_.push_back({std::move(action), {node, engine().clock().moment()}, lastId_});
+    return lastId_;
+}
+
+void ActionList::stop(ActionId id) {
+    for (Entry& entry : entries_) {
+        if (entry.id == id) entry.playback.stopped = true;
+    }
 }
 
 void ActionList::stopAll() {
@@ -23,12 +31,12 @@ int ActionList::count() const {
 void ActionList::step() {
     // Actions started together must all see the node as it was, so all begin before any advances.
     const auto present = std::views::counted(entries_.begin(), std::ssize(entries_));
-    for (auto& [action, playback, begun] : present) {
+    for (auto& [action, playback, id, begun] : present) {
         if (playback.stopped || std::exchange(begun, true)) continue;
         action->begin(playback, playback.startTime);
         if (!playback.stopped) action->seek(playback, 0);
     }
-    for (auto& [action, playback, begun] : present) {
+    for (auto& [action, playback, id, begun] : present) {
         if (playback.stopped) continue;
         const double time = engine().clock().now() - playback.startTime;
         const bool isOver = action->isOverAt(time);

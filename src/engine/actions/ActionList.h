@@ -9,7 +9,9 @@ namespace tiffin {
 /// The actions running on one node. A callback may add to the list or stop it while it is being stepped.
 class ActionList {
 public:
-    void add(Node& node, Action action);
+    ActionId add(Node& node, Action action);
+    /// Stops that action if it is still running.
+    void stop(ActionId id);
     void stopAll();
     int count() const;
 
@@ -20,10 +22,12 @@ private:
     struct Entry {
         Action action;
         Playback playback;
+        ActionId id;
         bool begun = false;
     };
 
     std::list<Entry> entries_;
+    ActionId lastId_ = ActionId::none;
 };
 
 }  // namespace tiffin

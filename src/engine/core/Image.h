@@ -24,6 +24,15 @@ struct PixelSize {
     friend constexpr bool operator==(PixelSize, PixelSize) = default;
 };
 
+/// No picture may be wider or taller than this: it leaves room for the game's largest, the photo of the
+/// largest screen, and keeps a picture's pixels under 256 MB.
+inline constexpr int kLargestPictureSide = 8192;
+
+inline constexpr bool isWithinPictureBound(PixelSize size) {
+    return size.width > 0 && size.height > 0 && size.width <= kLargestPictureSide &&
+           size.height <= kLargestPictureSide;
+}
+
 /// Pixels in memory, the top row first as in a file.
 struct Image {
     PixelSize size;

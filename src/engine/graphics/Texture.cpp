@@ -7,19 +7,30 @@ namespace {
 
 constexpr std::string_view kUndecodable = "is not a picture that can be shown";
 
+std::string tooLarge(PixelSize size) {
+    return "claims to be " + std::to_string(size.width) + " by " + std::to_string(size.height) +
+           " pixels, more than the " + std::to_string(kLargestPictureSide) + " a side that can be shown";
+}
+
 }  // namespace
 
 Texture::Texture(std::string name, const std::filesystem::path& file) : name_(std::move(name)) {
-    if (const auto size = engine().images().measure(file)) {
+    const auto size = engine().images().measure(file);
+    if (!size) {
+        engine().assets().reportBad(name_, kUndecodable);
+    } else if (!isWithinPictureBound(*size)) {
+        engine().assets().reportBad(name_, tooLarge(*size));
+    } else {
         pixels_ = *size;
         file_ = file;
         loading_ = engine().pictures().start(file, shrinks_);
-    } else {
-        engine().assets().reportBad(name_, kUndecodable);
     }
 }
 
 Texture::Texture(PixelSize size) : pixels_(size), id_(engine().graphics().createSurface(size)) {}
+
+Texture::Texture(std::string name, Image image)
+    : name_(std::move(name)), pixels_(image.size), id_(engine().graphics().createTexture(std::move(image))) {}
 
 Texture::~Texture() {
     if (id_ != TextureId::none) engine().graphics().destroyTexture(id_);

@@ -21,6 +21,8 @@ public:
     Texture(std::string name, const std::filesystem::path& file);
     /// A surface to draw into.
     explicit Texture(PixelSize size);
+    /// Pixels that are already in memory. They stay on the device until the texture goes.
+    Texture(std::string name, Image image);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;

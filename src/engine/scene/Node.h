@@ -90,7 +90,9 @@ public:
 
     // Time.
 
-    void run(Action action) { actions_.add(*this, std::move(action)); }
+    ActionId run(Action action) { return actions_.add(*this, std::move(action)); }
+    /// Stops one action, if it is still running, and leaves the others be.
+    void stop(ActionId action) { actions_.stop(action); }
     /// Runs a delay and then the callback, as an action.
     void after(float seconds, std::function<void()> callback);
     void stopAllActions() { actions_.stopAll(); }

@@ -23,14 +23,18 @@ void RenderTexture::capture(std::initializer_list<Node*> nodes, ColourMask mask)
 }
 
 // Only reading the pixels back needs this thread.
-void RenderTexture::saveAsJpeg(const std::filesystem::path& file) {
+std::shared_ptr<const SavedPicture> RenderTexture::saveAsJpeg(const std::filesystem::path& file) {
     engine().graphics().setTarget(surface_.id());
     Engine& game = engine();
-    game.runAlongside([&game, file, pixels = game.graphics().readPixels()] {
+    auto outcome = std::make_shared<SavedPicture>();
+    game.runAlongside([&game, file, outcome, pixels = game.graphics().readPixels()]() mutable {
         const auto jpeg = game.images().encodeJpeg(pixels);
-        if (!jpeg || !writeFileWhole(file, *jpeg))
-            game.post([&game, file] { game.system().reportProblem("cannot save " + file.string()); });
+        outcome->saved = jpeg && writeFileWhole(file, *jpeg);
+        if (outcome->saved) return;
+        outcome->unsaved = std::move(pixels);
+        game.post([&game, file] { game.system().reportProblem("cannot save " + file.string()); });
     });
+    return outcome;
 }
 
 void RenderTexture::draw(Painter& painter, const Transform& transform) {

@@ -2,11 +2,20 @@
 
 #include <filesystem>
 #include <initializer_list>
+#include <memory>
 
 #include "engine/graphics/Texture.h"
 #include "engine/scene/Node.h"
 
 namespace tiffin {
+
+/// What became of a picture saved alongside the main thread: known once `Engine::finishWorkAlongside` has
+/// returned.
+struct SavedPicture {
+    bool saved = false;
+    /// The picture itself, kept only when it could not be saved.
+    Image unsaved;
+};
 
 /// A picture the size of the screen, lying exactly over it, that other nodes can be drawn into.
 /// It starts opaque black. All drawing is carried out at once. It keeps account of where it has been
@@ -22,7 +31,7 @@ public:
     void capture(std::initializer_list<Node*> nodes, ColourMask mask = ColourMask::all);
 
     /// Writes the file whole or not at all, by the start of the next frame; a failure is reported.
-    void saveAsJpeg(const std::filesystem::path& file);
+    std::shared_ptr<const SavedPicture> saveAsJpeg(const std::filesystem::path& file);
 
 protected:
     void draw(Painter& painter, const Transform& transform) override;

@@ -61,8 +61,8 @@ void EffectMove(Node& node) {
     node.run(forever(moveTo(0.5f, rest + Vec2{2, -2}), moveTo(0.5f, rest)));
 }
 
-void EffectSpoon(Node& node) {
-    node.run(forever(stirringSquash()));
+ActionId EffectSpoon(Node& node) {
+    return node.run(forever(stirringSquash()));
 }
 
 void EffectSpoonStop(Node& node, bool wobble) {

@@ -30,8 +30,9 @@ void CommonExitWithEffect(Node& node, Side side);
 
 /// Simmering: stops the node's actions and jiggles it for ever.
 void EffectMove(Node& node);
-/// Being stirred: squashes it for ever, beside whatever else it does.
-void EffectSpoon(Node& node);
+/// Being stirred: squashes it for ever, beside whatever else it does. The squash alone can be stopped by
+/// the id.
+ActionId EffectSpoon(Node& node);
 void EffectSpoonStop(Node& node, bool wobble);
 /// One second of jelly wobble that ends at `restingScale`.
 void JallyEffet(Node& node, float restingScale);

@@ -4,7 +4,7 @@ namespace tiffin {
 
 /// The click of every button and every pick.
 void TapSound();
-/// One of fifteen praise lines, at random.
+/// One of the praise lines, at random.
 void Apprication();
 /// Loops the tune from its beginning.
 void playBackgroundMusic();

@@ -20,11 +20,11 @@ public:
     void cover() {
         screen.celebrateAt(screen.workplace());
         lid.run(moveTo(0.5f, screen.centred(kOnThePan)));
-        run(sequence(delay(2.1f), call([this] { showClock(); }),                  //
-                     delay(1), call([this] { cook(); }),                          //
-                     delay(3.7f), call([this] { clock.ring(); }),                 //
-                     delay(3.1f), call([this] { clock.clockSkeleton->hide(); }),  //
-                     delay(0.1f), call([this] { offerLid(); })));
+        run(sequence(delay(timer.dimsAfter), call([this] { showClock(); }),                       //
+                     delay(timer.clockStartsAfter), call([this] { cook(); }),                     //
+                     delay(timer.ringsAfter), call([this] { clock.ring(); }),                     //
+                     delay(timer.clockGoesAfter), call([this] { clock.clockSkeleton->hide(); }),  //
+                     delay(timer.lidOfferedAfter), call([this] { offerLid(); })));
     }
 
 private:

@@ -31,9 +31,11 @@ public:
 private:
     Sprite& pulsing() const { return stir.pulsing ? *stir.pulsing : *stir.mixture.layer; }
 
+    /// A release may have left the food pulsing; then its pulse starts again, and no second one is added.
     void start() {
         loopSoundId = audio().loop("stir_1.mp3");
-        EffectSpoon(pulsing());
+        pulsing().stop(pulse);
+        pulse = EffectSpoon(pulsing());
     }
 
     bool isInFollowBox(Vec2 finger) const {
@@ -99,6 +101,7 @@ private:
     const Vec2 restingPlace;
     int stirCount = 0;
     SoundId loopSoundId = SoundId::none;
+    ActionId pulse = ActionId::none;
 };
 
 }  // namespace

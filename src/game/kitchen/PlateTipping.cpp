@@ -19,11 +19,13 @@ void slideIntoPan(Sprite& onPlate, Sprite& inPan, float seconds) {
 void clearAway(const Item& plate, Action journey) {
     Sprite* sprite = plate.sprite;
     sprite->setRotation(0);
-    sprite->setAnchor(kStandingAnchor);
-    sprite->run(sequence(std::move(journey), call([sprite] { CommonExitWithEffect(*sprite, Side::right); })));
+    // Held by its middle, a wide plate would still show its rim at the edge of a 4:3 screen.
+    sprite->run(sequence(std::move(journey), call([sprite] { CommonExitWithEffect(*sprite, Side::right); }),
+                         delay(0.8f), vanish()));
 }
 
 void clearAway(const Item& plate) {
+    plate.sprite->setAnchor(kStandingAnchor);
     clearAway(plate, sequence(hopHome(plate.home), delay(0.2f)));
 }
 

@@ -39,8 +39,9 @@ void LastScreen::addFramedPhoto() {
     frame.run(together(rotateBy(0.5f, 360), scaleTo(0.5f, 0.95f * scaleX, 0.95f * scaleY)));
 
     // The photo takes the frame's size.
-    if (TexturePtr photo = engine().textures().loadFile(photoFile()))
-        frame.add<Sprite>(-1, "whiteFrame.png", Vec2{512, 384}).setTexture(std::move(photo));
+    TexturePtr photo = dishPhoto();
+    hasPhoto = photo != nullptr;
+    if (hasPhoto) frame.add<Sprite>(-1, "whiteFrame.png", Vec2{512, 384}).setTexture(std::move(photo));
 }
 
 void LastScreen::addTitle() {
@@ -63,7 +64,10 @@ void LastScreen::DelayTask(Task task) {
     switch (task) {
         case Task::moreGames: return AdmobHelper::showMoreApps(configuration::kDeveloperPage);
         case Task::home: return goHome();
-        case Task::share: GenerateImage(); return scheduleOnce(0.01f, AdmobHelper::ShareImageJNI);
+        case Task::share:
+            if (!hasPhoto) return cannotShare();
+            GenerateImage();
+            return scheduleOnce(0.01f, shareDishPhoto);
         case Task::rate: return AdmobHelper::showMoreApps(configuration::kStorePage);
     }
 }
@@ -79,7 +83,7 @@ void LastScreen::GenerateImage() {
     menu.hide();
     RenderTexture picture;
     picture.capture({parent()});
-    picture.saveAsJpeg(photoFile());
+    retakePhoto(picture);
     menu.show();
 }
 

@@ -28,6 +28,8 @@ private:
     void checkSchedule();
 
     Menu& menu;
+    /// Whether the frame holds the photo of the dish just eaten. Without it, there is nothing to share.
+    bool hasPhoto = false;
 };
 
 }  // namespace tiffin

@@ -68,7 +68,7 @@ void Tap_To_Eat::addSprites() {
 }
 
 void Tap_To_Eat::GeneratingRenderTexture2() {
-    eatSurface->saveAsJpeg(photoFile());
+    takePhoto(*eatSurface);
 }
 
 void Tap_To_Eat::dropBanner() {

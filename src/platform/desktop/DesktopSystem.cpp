@@ -32,6 +32,13 @@ void DesktopSystem::showMessageBox(std::string_view title, std::string_view mess
     }
 }
 
+void DesktopSystem::reportFailureToStart(std::string_view text) {
+    reportProblem(text);
+    const std::string message = "The game cannot start: " + std::string(text) + '.';
+    // Without a display this fails at once, and the line above has said it all.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tiffin Time", message.c_str(), nullptr);
+}
+
 void DesktopSystem::log(std::string_view tag, std::string_view text) {
     if (std::getenv("TIFFIN_DEBUG")) std::cerr << '[' << tag << "] " << text << '\n';
 }

@@ -14,6 +14,10 @@ public:
     void log(std::string_view tag, std::string_view text) override;
     void reportProblem(std::string_view text) override;
     void reportBadFile(std::string_view name, std::string_view why) override;
+
+    /// For a fault that keeps the game from starting: the line on stderr, and, where there is a display, a
+    /// box that says it to a player who started the game from a menu. Returns once the box is closed.
+    void reportFailureToStart(std::string_view text);
 };
 
 }  // namespace tiffin

@@ -1,5 +1,7 @@
 #include "platform/jni/JniHost.h"
 
+#include "platform/jni/JavaText.h"
+
 namespace tiffin {
 namespace {
 
@@ -27,6 +29,7 @@ public:
     /// False if Java cannot be reached, as when the virtual machine is shutting down.
     explicit operator bool() const { return hasFrame_; }
     JNIEnv* operator->() const { return env_; }
+    JNIEnv& env() const { return *env_; }
 
     jmethodID find(jclass owner, const std::string& method, const std::string& signature) const {
         return *this && owner ? env_->GetStaticMethodID(owner, method.c_str(), signature.c_str()) : nullptr;
@@ -75,7 +78,7 @@ void JniHost::call(const std::string& method, const std::vector<std::string>& ar
 
     std::vector<jvalue> strings;
     for (const std::string& argument : arguments) {
-        strings.push_back({.l = java->NewStringUTF(argument.c_str())});
+        strings.push_back({.l = javaString(java.env(), argument)});
         if (!strings.back().l) return;
     }
     java->CallStaticVoidMethodA(class_, id, strings.data());

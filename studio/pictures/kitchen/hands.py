@@ -1,4 +1,6 @@
 """The hand that points the way, and the hand that rolls balls of dough."""
+import math
+
 from kit import *
 
 from .decor import MADDER, petal, printed_border
@@ -6,20 +8,49 @@ from .decor import MADDER, petal, printed_border
 SKIN = "#eeb07c"
 CREASE = "#a8602e"
 HENNA = "#a8431c"
+OUTLINE = "#54407a"
+
+
+# The glove is drawn as the hint shows it: pointing down and to the right, seen from the thumb's side, so
+# that it stays narrow. Its fingertip ends low and to the left, clear of a name tag on the bowl beside it.
+TIP = (-7.6, 70.4)
+FINGER = ((-29, 14), (-11, 61.5), 9.5)  # knuckle, middle of the tip, half the finger's width
+THUMB = ((-21, -20), (-23, 6), 6.5)
+# The back of the hand, down its left side the curled fingers, and the root of the pointing finger.
+BACK = ("M-44 -45C-48 -38 -49 -29 -48 -21C-52.5 -18 -52.5 -5 -47 -3C-51.5 0 -51.5 12 -45 14C-49 18 -46 29 -36 27"
+        "L-17 13C-12 2 -11 -22 -14 -45Z")
+
+
+def capsule(start, end, half):
+    """A rod with round ends, as points."""
+    (ax, ay), (bx, by) = start, end
+    heading = math.degrees(math.atan2(by - ay, bx - ax))
+    return ([(bx + x, by + y) for x, y in (polar(half, heading - 90 + i * 15) for i in range(13))]
+            + [(ax + x, ay + y) for x, y in (polar(half, heading + 90 + i * 15) for i in range(13))])
+
+
+def glove(turn=0):
+    """A white glove about its fingertip, turned before it is lit, so that its light still comes from the upper left."""
+    def place(shape):
+        return moved(moved(shape, -TIP[0], -TIP[1]), turn=turn)
+
+    def part(shape):
+        points = place(shape)
+        return group(path(points, WHITE), filter=puff(5, "#7f78c4", .5)) + stroke(points, OUTLINE, 3)
+
+    stitches = "".join(stroke(place(line), "#9a8cb0", 2) for line in ("M-40 -37C-43 -28 -43 -18 -41 -9", "M-32 -37C-34 -29 -34 -21 -32 -13"))
+    cuff = solid(place(moved(slab(43, 18, 8), -30, -53)), tone(PINK, -.14), 2.6)
+    return group(part(capsule(*FINGER)), part(BACK), stitches, part(capsule(*THUMB)), cuff, filter=shadow(3, .45))
 
 
 def pointing():
-    """A white glove, about its fingertip."""
-    glove = ("M-11 12C-11 -4 11 -4 11 12V44C14 34 29 36 29 48C33 40 46 43 45 55C51 49 60 53 59 64C60 86 56 98 46 110H2"
-             "C-10 100 -22 86 -31 70C-36 58 -22 52 -11 70Z")
-    creases = stroke("M11 44V60M29 48V63M45 55V66M-11 70V78M12 80L14 96M25 80V96M38 80L36 96", "#9a8cb0", 2)
-    return group(group(path(glove, WHITE), filter=puff(6, "#7f78c4", .5)), creases, stroke(glove, "#54407a", 3),
-                 solid(moved(slab(58, 20, 8), 24, 116), tone(PINK, -.14), 2.6), filter=shadow(3, .45))
+    """The hint, upside down as the screens turn it."""
+    return group(group(glove(), x=TIP[0], y=TIP[1]), turn=180)
 
 
 def tapping(pressed):
     ripples = ring(15, WHITE, 4) + ring(25, YELLOW, 4) + disc(15, YELLOW, opacity=.6) if pressed else ""
-    return ripples + group(pointing(), x=-3 if pressed else 4, y=-6 if pressed else 4, turn=-28, scale=.84 if pressed else .9)
+    return ripples + group(glove(turn=173), x=-3 if pressed else 4, y=-6 if pressed else 4, scale=.84 if pressed else .9)
 
 
 def bangle(y, colour):
@@ -46,7 +77,7 @@ def rolling():
 FINGERTIP = (36, 128)
 
 RECIPES = {
-    "Indication_Hand.png": picture(110, 150, pointing, (41, 143)),
+    "Indication_Hand.png": picture(110, 150, pointing),
     "Indication_Hand_Anim_1.png": picture(140, 170, lambda: tapping(pressed=False), FINGERTIP),
     "Indication_Hand_Anim_2.png": picture(140, 170, lambda: tapping(pressed=True), FINGERTIP),
     "Roll_hand.png": picture(360, 620, rolling, (100, 510)),

@@ -30,8 +30,8 @@ def stove():
     reflection = path("M-190 -60L-30 -220H50L-190 20ZM-190 44L74 -220H96L-190 66Z", WHITE, opacity=.06)
     screws = "".join(solid(moved(oval(5.5), x - 1, y), BRASS, 1) for x in (-163, 163) for y in (-162, 162))
     slot = path(slab(190, 24, 12), linear((0, "#07383e"), (1, "#0f6468")), stroke=tone(TEAL, .45), stroke_width=2)
-    dots = "".join(disc(2 + i * .5, ramp(i / 8, "#9fdcf5", YELLOW, RED), i * 18 - 72) for i in range(9))
-    panel = group(slot, dots, lettering("OFF", 23, CREAM, "#0b565c", x=-135), lettering("ON", 23, YELLOW, "#0b565c", x=133), x=3, y=KNOB_Y)
+    dots = "".join(disc(2 + i * .5, "#3f8a8e", i * 18 - 72, stroke="#0b4a50", stroke_width=.8) for i in range(9))
+    panel = group(slot, dots, lettering("OFF", 23, CREAM, "#0b565c", x=-135), lettering("ON", 23, CREAM, "#0b565c", x=133), x=3, y=KNOB_Y)
     return (group(solid(body, TEAL, 2.5, 0), filter=shadow(3.5)) + stroke(hob, tone(TEAL, .5), 7, .7)
             + path(hob, dome(HOB), stroke=BRASS, stroke_width=3) + clipped(hob, reflection) + screws + burner()
             + group(crest(), y=-193, scale=.85) + panel)
@@ -47,13 +47,20 @@ def flames(beat):
     outer = "".join(group(fire((.95 if (i + beat) % 2 else .74) * rng.uniform(.94, 1.04)), turn=i * 9) for i in range(40))
     jets = around(30, group(path(tongue, linear((0, "#9fe0ff"), (1, "#2a6cff"))), y=-74, scale=(.45, .85 + .15 * beat)), 6 * beat)
     heat = disc(201, radial((.7, "#ff7a1e", 0), (.88, "#ff7a1e", .75), (1, "#ff7a1e", 0))) + disc(130, glow("#3d9bff", .5))
-    return heat + jets + outer
+    return heat + jets + outer + group(gauge(beat), x=3, y=KNOB_Y)
+
+
+def gauge(beat):
+    """Lit only while the stove burns: the dots of the slot glow from yellow to red, and ON shines."""
+    dots = "".join(group(disc(4 + i * 1.1, glow(ramp(i / 8, YELLOW, RED), .55 + .1 * beat)), disc(2 + i * .5, ramp(i / 8, "#fff3a0", YELLOW, RED)), x=i * 18 - 72)
+                   for i in range(9))
+    return dots + disc(30, glow(YELLOW, .4 + .1 * beat), 133) + lettering("ON", 23, YELLOW, "#0b565c", x=133)
 
 
 def knob():
-    flame = path("M0 14C-16 12 -13 -3 -6 -8Q-6 -2 -3 -2Q-4 -12 3 -17Q4 -9 9 -4C15 4 11 14 0 14Z", CREAM) + path(
-        "M0 12C-8 10 -4 3 1 0Q8 9 0 12Z", SAFFRON)
-    return group(disc(33, metal(BRASS, (1, 1)), stroke=tone(BRASS, -.55), stroke_width=2), solid(oval(27), RED, 1.6), flame, filter=shadow(3.5, .5))
+    """A slider cap with a grip; the heat shows on the stove, not on the cap."""
+    grip = "".join(stroke(f"M{x} -12V12", tone(RED, -.45), 3.2) + stroke(f"M{x - 1.2} -11V11", tone(RED, .45), 1.2) for x in (-8, 0, 8))
+    return group(disc(33, metal(BRASS, (1, 1)), stroke=tone(BRASS, -.55), stroke_width=2), solid(oval(27), RED, 1.6), grip, filter=shadow(3.5, .5))
 
 
 RECIPES = {

@@ -10,18 +10,20 @@ def _flecks(p, size, seed, rarity=1):
     return fade(noise(p, size, seed), rarity, rarity + .12)
 
 
-def bhatura():
+def bhatura(size=1, puffed=1):
+    """The kitchen's fried bhatura is this one, seen from above."""
     seed = rng.uniform(0, 9)
 
     def blisters(p):
-        return fade(noise(p, 27, seed), .1, 1.15)
+        return fade(noise(p / size, 27, seed), .1, 1.15)
 
     def paint(p):
+        blistered, p = blisters(p), p / size
         browned = fade(noise(p, 95, seed) + np.abs(p[2]) / 60, .1, 1.7)
-        return coat("#fcd062", ("#f3a02c", browned), ("#cf6c18", blisters(p) * (.3 + browned * .6)),
+        return coat("#fcd062", ("#f3a02c", browned), ("#cf6c18", blistered * (.3 + browned * .6)),
                     ("#b85a16", _flecks(p, 8, seed, .85) * browned * .3), ("#fde6a6", fade(np.abs(p[2]), 16, 2) * .6))
-    balloon = egg(134, 122, 80).joined(hoop(130, 8), 18).lumpy(130, 4.5).swollen(lambda p: blisters(p) * 2.6, 2.6)
-    return balloon, Skin(paint, .75, ((11, .07), (4, .05)))
+    balloon = egg(134 * size, 122 * size, 80 * size * puffed).joined(hoop(130 * size, 8 * size), 18 * size).lumpy(130 * size, 4.5 * size)
+    return balloon.swollen(lambda p: blisters(p) * 2.6 * size, 2.6 * size), Skin(paint, .75, ((11 * size, .07), (4 * size, .05)))
 
 
 def idli(splash=None):
@@ -46,10 +48,12 @@ def medu_vada():
     return hoop(56, 35).lumpy(62, 3).lumpy(15, .8), Skin(paint, .8, ((7, .17), (3, .1)))
 
 
-def batata_vada():
+def batata_vada(size=1):
     def paint(p):
+        p = p / size
         return coat("#fcc63a", ("#e68f20", fade(noise(p, 40), -.5, .9) * .8), ("#bd6016", fade(noise(p, 8), .4, 1.1) * .55))
-    return egg(104, 98, 60).lumpy(55, 3.5).lumpy(15, 1), Skin(paint, .6, ((8, .12), (3.5, .06)))
+    form = egg(104 * size, 98 * size, 60 * size).lumpy(55 * size, 3.5 * size).lumpy(15 * size, size)
+    return form, Skin(paint, .6, ((8 * size, .12), (3.5 * size, .06)))
 
 
 def rasgulla():
@@ -57,6 +61,10 @@ def rasgulla():
         return coat("#fff7e4", ("#edd6a2", fade(noise(p, 5.5), -.4, -1.1) * .6), ("#fde49c", fade(p[2] + noise(p, 30) * 12, 20, -45) * .7),
                     (WHITE, fade(length(*p - column(-22, -34, 40)), 44, 8)))
     return egg(60, 60, 56).lumpy(50, 1.1), Skin(paint, 1.4, ((5.5, .08), (13, .04)), line=.85)
+
+
+CUT = -6  # the height at which a pav is sliced
+TOP, BOTTOM = (CUT, 99), (-99, CUT)
 
 
 def pav(size=1, between=(-99, 99), toasted=.8):
@@ -77,3 +85,15 @@ def pav(size=1, between=(-99, 99), toasted=.8):
         return coat(crumb, ("#f3b04a", crust(p) * 1.4), ("#d06a18", crust(p) * fade(p[2] + noise(p, 44) * 7, 20, 62)))
     form = Form(lambda p: trim(loaf.distance(p / size), cut(p / size), 10) * size, tuple(side * size for side in loaf.reach))
     return form, Skin(paint, lambda p: .05 + .75 * crust(p / size), ((5, .035), (18, .03)))
+
+
+def pan_toasted_pav(size, between):
+    """A half toasted in the pan: butter gilds it, most of all by the cut, and chilli powder freckles it."""
+    form, skin = pav(size, between, toasted=0)
+
+    def paint(p):
+        near_cut = fade(np.abs(p[2] / size - CUT), 9, 1)
+        seared = fade(noise(p, 30) + noise(p, 7) * .5, -.5, 1)
+        return coat(skin.paint(p), ("#fbc850", near_cut * .8), ("#d2741c", seared * (near_cut * .8 + .1)),
+                    ("#b8501a", fade(p[2] / size, 14, 56) * .45), ("#d22c12", fade(noise(p, 5, 3), .85, 1)))
+    return form, skin._replace(paint=paint, gloss=.6)

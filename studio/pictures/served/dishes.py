@@ -39,16 +39,18 @@ def chhole_bhature(table):
     thali(table, STEEL_WARE)
     bowl = Bowl(166, -22, 132, 96)
     bowl.lay(table, bowl.lined(COPPER_WARE, TIN_LINING))
-    table.serve(*bhatura(), (-62, 122, 94), tip=27, lean=8, turn=15)
-    table.serve(*bhatura(), (-142, -58, 84), tip=12, lean=-8, turn=-20)
+    # The three that were fried, lying on the tray: nothing of them rises over its far rim, so that what is left of one
+    # after a bite is still seen against the tray.
+    for x, y, turn, lean in ((-150, 96, 15, 4), (-196, -62, -20, -5), (-50, -128, 40, 3)):
+        table.serve(*bhatura(.76, .8), (x, y, FLOOR + 44), turn=turn, lean=lean)
     bowl.fill(table, sauce("#b84a12"), 26, 3)
     table.tumble([chick_pea], 62, *bowl.spot(.84), lift=0)
     table.tumble([chick_pea], 12, *bowl.spot(.5), lift=3)
     table.tumble([ginger_strip], 3, *bowl.spot(.3), lift=4, jumble=12)
     table.garnish(CHOPPED_HERBS, 10, *bowl.spot(.75))
     table.garnish(CORIANDER, 2, *bowl.spot(.16))
-    onion_rings(table, -28, -190)
-    table.serve(*lemon_half(), (108, -192, 44), tip=26, lean=-14)
+    onion_rings(table, 14, -200)
+    table.serve(*lemon_half(), (146, -186, 44), tip=26, lean=-14)
     table.serve(*chilli(size=.85), (-128, -186, 20), roll=-80, turn=-24)
 
 
@@ -78,10 +80,10 @@ def idli_sambar(table):
     small.lay(table, BRASS_WARE)
     sambar(table, big)
     coconut_chutney(table, small)
+    # The four from the steamer, none of them standing up over the far rim.
     table.serve(*idli(), (-200, 20, 34))
     table.serve(*idli(), (-144, -122, 34))
     table.serve(*idli("#ea7c16"), (22, -136, 34))
-    table.serve(*idli(), (-84, 136, 76), tip=34, lean=-6)
     table.garnish(kit.mustard_seed, 6, 26, -140, 26)
     table.garnish(kit.curry_leaf(size=1.1), 1, 28, -134, 4)
     table.serve(*idli(), (-66, -14, 88), tip=22, lean=10)
@@ -98,10 +100,10 @@ def medu_vada_plate(table):
         bowl.lay(table, bowl.painted("#cf5f2a", "#6e3220", .5))
     sambar(table, big)
     coconut_chutney(table, small)
-    table.serve(*medu_vada(), (-82, 128, 92), tip=50, lean=6)
-    table.serve(*medu_vada(), (-196, 44, 76), tip=34, lean=14)
-    table.serve(*medu_vada(), (-148, -106, 50), tip=14)
-    table.serve(*medu_vada(), (4, -70, 76), tip=34, lean=10)
+    # The three that were fried, leaning on one another low enough to stay over the platter.
+    table.serve(*medu_vada(), (-150, 44, 62), tip=22, lean=12)
+    table.serve(*medu_vada(), (-176, -96, 50), tip=14, lean=6)
+    table.serve(*medu_vada(), (-26, -92, 66), tip=30, lean=8)
     table.garnish(kit.curry_leaf(size=1.4), 2, 62, -172, 22)
 
 
@@ -115,46 +117,52 @@ def pav_bhaji(table):
     table.tumble([chopped_onion], 9, -70, -86, 34, lift=3)
     table.garnish(CHOPPED_HERBS, 20, *bowl.spot(.85))
     table.garnish(CORIANDER, 3, -200, -26, 22)
-    for x, y, z, pose in ((146, 112, 86, {"turn": -12, "tip": 20}), (190, -46, 60, {"turn": -24})):
-        table.serve(*pav(1.14), (x, y, z), **pose)
-        table.garnish(CHOPPED_HERBS, 4, x + 10, y - 6, 42)
+    # The pav that was toasted in the pan, in its two halves: the top lies dome up, the bottom shows its buttered,
+    # chilli-freckled cut. Both are low on the tray, so that what is left of one after a bite still lies on it, and the
+    # bottom keeps clear of the wall. The roll reaches 42 below its middle.
+    size = 1.26
+    table.serve(*pan_toasted_pav(size, TOP), (136, 78, FLOOR - CUT * size + 1), turn=-10)
+    table.serve(*pan_toasted_pav(size, BOTTOM), (186, -72, FLOOR + 42 * size + 5), turn=-12, tip=8)
     for count, radius in ((26, 48), (12, 28), (4, 12)):
         table.tumble([chopped_onion], count, 16, -200, radius, lift=4)
     table.serve(*lemon_half(), (116, -184, 44), tip=26, lean=-14)
 
 
-def _vada_in_pav(table, x, y, turn):
-    table.serve(*pav(1.46, (-99, -4)), (x, y, FLOOR + 66), turn=turn)
-    table.serve(*spread(104, "#74b42a"), (x, y - 3, FLOOR + 62))
-    table.serve(*dry_chutney(96, .135), (x, y - 8, FLOOR + 70))
-    table.serve(*batata_vada(), (x, y - 8, FLOOR + 110), turn=turn)
-    table.serve(*pav(1.42, (0, 99)), (x, y + 18, FLOOR + 140), turn=turn, tip=-14, lean=turn / 4)
+def _vada_in_pav(table, x, y, turn, size=.86):
+    """Garlic chutney spread on the bun, as it was in the pan, and more of it dry under the vada."""
+    def level(z):
+        return FLOOR + z * size
+    table.serve(*pav(1.46 * size, (-99, -4)), (x, y, level(66)), turn=turn)
+    table.serve(*spread(104 * size, "#d8421a"), (x, y - 3 * size, level(62)))
+    table.serve(*dry_chutney(96 * size, .135), (x, y - 8 * size, level(70)))
+    table.serve(*batata_vada(size), (x, y - 8 * size, level(110)), turn=turn)
+    table.serve(*pav(1.42 * size, (0, 99)), (x, y + 18 * size, level(140)), turn=turn, tip=-14, lean=turn / 4)
 
 
 def vada_pav(table):
     platter(table, china_platter("#1d9fb0"))
     table.lay(*napkin(215, 160, "#ee4a3a"), (0, 0, FLOOR + 2), turn=5)
-    _vada_in_pav(table, 128, 56, -14)
-    _vada_in_pav(table, -126, -22, 12)
-    table.serve(*dry_chutney(50), (186, -116, 16))
-    table.serve(*chilli(blistered=.7), (58, -140, 24), roll=-80, turn=16)
-    table.serve(*chilli(blistered=.7), (20, -186, 26), roll=-80, turn=-4)
+    # Both stand towards the front, so that their tops stay over the platter: a bitten vada leaves its bun on the plate.
+    _vada_in_pav(table, 128, -70, -14)
+    _vada_in_pav(table, -130, -92, 12)
+    table.serve(*dry_chutney(42), (6, -190, 14))
+    table.serve(*chilli(blistered=.7), (-8, -232, 22), roll=-80, turn=-6)
 
 
 def rasgulla_bowl(table):
     thali(table, BRASS_WARE)
-    bowl = Bowl(0, 0, 232, 112)
-    # Glazed pale blue within, so that the white balls and their syrup stand out, and so does each bite.
+    bowl = Bowl(0, 0, 206, 108)
+    # Glazed pale blue within, so that the white balls and their golden syrup stand out, and so does each bite.
     bowl.lay(table, bowl.painted("#3478ec", "#cfe1f8"))
-    balls = [(*kit.polar(148, 360 * i / 7 + 12), 128) for i in range(7)]
+    # The three that were cooked, afloat in the syrup they were cooked in.
+    balls = [(*kit.polar(78, 120 * i + 90), 124) for i in range(3)]
     bowl.fill(table, syrup(balls), 0, .5, 16)
-    balls += [(*kit.polar(66, 120 * i + 30), 186) for i in range(3)] + [(0, 0, 256)]
     for place in balls:
         table.serve(*rasgulla(), place)
     for x, y, _ in balls:
         table.garnish(kit.pistachio(size=1.4), 3, x, y - 14, 22)
-        table.garnish(kit.saffron_strand(colour="#f26a10", size=1.3), 2, x, y - 16, 26)
-    table.garnish(kit.saffron_strand(size=1.3), 30, *bowl.spot(.92))
+        table.garnish(kit.saffron_strand(colour="#f26a10", size=1.3), 3, x, y - 16, 26)
+    table.garnish(kit.saffron_strand(size=1.3), 22, *bowl.spot(.9))
     for x, y in ((-256, -84), (-204, -146), (-156, -186), (212, -140), (160, -184), (262, -78)):
         table.tumble([rose_petal], 1, x, y, 4, lift=7, jumble=16)
 

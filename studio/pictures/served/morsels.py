@@ -16,7 +16,7 @@ def syrup(floating):
     """Golden, with ripples round the places where things float in it."""
     def paint(p):
         gap = np.min([length(p[0] - x, p[1] - y) for x, y, _ in floating], 0) + noise(p, 40) * 3
-        return coat("#fdc63c", ("#ffe48a", fade(gap, 90, 58)), ("#fffbe6", fade(np.sin(gap * .42), .6, 1) * fade(gap, 100, 60) * .8))
+        return coat("#f9c043", ("#fedc78", fade(gap, 84, 64)), ("#fff4c8", fade(np.sin(gap * .42), .6, 1) * fade(gap, 96, 64) * .6))
     return Skin(paint, 1, ((40, .16),), line=.3)
 
 

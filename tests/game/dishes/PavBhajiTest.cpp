@@ -20,7 +20,19 @@ TEST(PavBhajiScreens, AskForEachThingInOrder) {
          {6, true, {"add butter.mp3", "add chilli powder.mp3"}}});
 }
 
-using PavBhaji = CookingTest;
+struct PavBhaji : CookingTest {
+    /// Plays the last screen until the first half of the pav has slid off the plate into the pan.
+    void cookUntilAHalfIsInThePan() {
+        open(Dish::pavBhaji, 6);
+        const Node& pan = *findAll("handle_pan.png").front();
+        cookUntil([&] {
+            return std::ranges::any_of(findAll("pb6_pav1.png"), [&](const Node* half) {
+                return half->parent() == &pan && canBeSeen(*half);
+            });
+        });
+        engine().input().releaseTouch();
+    }
+};
 
 TEST_F(PavBhaji, TheMasherMashesOnceAndIsDoneWithAsItLeaves) {
     open(Dish::pavBhaji, 3);
@@ -52,15 +64,7 @@ TEST_F(PavBhaji, TheMasherMashesOnceAndIsDoneWithAsItLeaves) {
 }
 
 TEST_F(PavBhaji, TheHalvesToastOneAfterTheOtherBeforeTheStoveCanBeTurnedOff) {
-    open(Dish::pavBhaji, 6);
-    const Node& pan = *findAll("handle_pan.png").front();
-    cookUntil([&] {
-        return std::ranges::any_of(findAll("pb6_pav1.png"), [&](const Node* half) {
-            return half->parent() == &pan && canBeSeen(*half);
-        });
-    });
-    engine().input().releaseTouch();
-
+    cookUntilAHalfIsInThePan();
     EXPECT_NEAR(secondsUntilShown("pb6_pav1_1.png"), 0.8, kSlack);
     EXPECT_NEAR(secondsUntilShown("pb6_pav2_1.png"), 0.5, kSlack);
     wait(0.8);
@@ -70,6 +74,25 @@ TEST_F(PavBhaji, TheHalvesToastOneAfterTheOtherBeforeTheStoveCanBeTurnedOff) {
     ASSERT_TRUE(takes("stove_3.png"));
     EXPECT_NEAR(secondsUntil([this] { return events.count("done") == 1; }), 0.1, kSlack);
     EXPECT_EQ(countShown("pb6_pav1_1.png") + countShown("pb6_pav2_1.png"), 2);
+}
+
+TEST_F(PavBhaji, TheEmptyPlateGoesHomeAndAwayWithoutALeap) {
+    cookUntilAHalfIsInThePan();
+    const Node& plate = shown("vp6_plate.png");
+
+    const auto box = [&] { return plate.toScreen().bounds({0, 0, plate.size().width, plate.size().height}); };
+    Vec2 middle = middleOf(plate);
+    float longestStep = 0;
+    float highestTop = 0;
+    for (int frames = 0; frames < 3 * 60 && canBeSeen(plate); ++frames) {
+        frame();
+        longestStep = std::max(longestStep, (middleOf(plate) - middle).length());
+        middle = middleOf(plate);
+        if (plate.rotation() == 0) highestTop = std::max(highestTop, box().top());
+    }
+    EXPECT_FALSE(canBeSeen(plate)) << "it has gone";
+    EXPECT_LT(longestStep, 30) << "its hop home, at about 21 a frame, is the fastest it may move";
+    EXPECT_LT(highestTop, 768) << "its top stays on the screen";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "game/BareScreen.h"
+#include "game/frame/Praise.h"
 #include "game/frame/Sounds.h"
 
 namespace tiffin {
@@ -80,11 +81,11 @@ TEST_F(Motions, StirringAndSimmeringReplaceEachOtherAndNeverPileUp) {
     EXPECT_EQ(food.runningActions(), 0);
 }
 
-TEST_F(Motions, AllFifteenPraiseLinesAreHeard) {
+TEST_F(Motions, EveryPraiseLineIsHeard) {
     for (int i = 0; i < 300; ++i) Apprication();
     const std::vector<std::string> heard = events.details("sound");
     EXPECT_EQ(heard.size(), 300);
-    EXPECT_EQ(std::set(heard.begin(), heard.end()).size(), 15);
+    EXPECT_THAT(std::set(heard.begin(), heard.end()), testing::UnorderedElementsAreArray(kPraiseLines));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "game/BareScreen.h"
 #include "game/CookingTest.h"
 
 namespace tiffin {
@@ -82,6 +83,37 @@ TEST_F(Stirs, CountedInMovesLeaveTheFoodInTheMiddleOfThePanHoweverOftenTheyArePa
     }
     const Node& food = shown("cb3_pan_ani1.png");
     EXPECT_LT((food.position() - shown("handle_pan.png").centre()).length(), 3);
+}
+
+TEST_F(Stirs, CountedInMovesKeepOnePulseHoweverOftenTheSpatulaIsPickedAgain) {
+    const struct {
+        Dish dish;
+        int screen;
+        const char* pulsing;
+    } stirs[] = {
+        {Dish::chholeBhature, 4, "cb4_bowl_oil.png"},  // the spatula is shown clean when let go
+        {Dish::rasgulla, 4, "cb1_pan_water.png"},      // nothing changes when it is let go
+    };
+    for (const auto& [dish, screen, pulsing] : stirs) {
+        open(dish, screen);
+        SCOPED_TRACE(screenName());
+        takeSpatulaAt("mix it well.mp3");
+        const Node& food = shown(pulsing);
+        const int actions = food.runningActions();
+        rub(kInThePan, 3);
+        for (int pick = 0; pick < 5; ++pick) {
+            up();
+            wait(1.6 + 0.05 * pick);  // caught at another point of its pulse each time
+            const Node& spatula =
+                findShown("spatula_1.png") ? shown("spatula_1.png") : shown("spatula_1_1.png");
+            ASSERT_TRUE(takes(spatula));
+        }
+        EXPECT_EQ(food.runningActions(), actions) << "one pulse, started again from the pick";
+        for (const Vec2 beat : {Vec2{1, 0.95f}, {0.95f, 1}, {1, 1}, {1, 0.95f}}) {
+            wait(0.2);
+            EXPECT_THAT(food.scale(), IsAt(beat.x, beat.y));
+        }
+    }
 }
 
 TEST_F(Stirs, CountedInTicksTakeSevenSecondsOfMoving) {

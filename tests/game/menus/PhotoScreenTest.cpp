@@ -1,18 +1,53 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "engine/storage/Files.h"
+#include "game/frame/Layout.h"
 #include "game/frame/Motions.h"
 #include "game/menus/LastScreen.h"
 #include "game/menus/MenuTest.h"
 #include "game/menus/Photo.h"
+#include "support/HostilePictures.h"
 
 namespace tiffin {
 namespace {
 
 constexpr Colour kGreen{0, 200, 0};
+constexpr PixelSize kBomb{60000, 60000};
 
 void savePlainPicture(const std::filesystem::path& file) {
     const auto png = engine().images().encodePng({{8, 8}, std::vector(64, kGreen)});
     ASSERT_TRUE(writeFileWhole(file, *png));
 }
+
+/// What the tap-to-eat screen does, with a plain green dish.
+void takeGreenPhoto() {
+    RenderTexture picture;
+    picture.clear(kGreen);
+    takePhoto(picture);
+    engine().finishWorkAlongside();
+}
+
+/// No file may grow beyond a few bytes while this lasts, as on a full disk.
+class FullDisk {
+public:
+    FullDisk() : ignoredSignal_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit full{100, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, ignoredSignal_);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit before_{};
+    void (*ignoredSignal_)(int);
+};
 
 void announcePoster(int number) {
     settings().setInt("lastPosterWas", number);
@@ -38,7 +73,7 @@ bool menuWorks(Game& game) {
 
 TEST(PhotoScreen, SharesTheFramedPhotoWithoutTheButtons) {
     Game game({.realDrawing = true});
-    savePlainPicture(photoFile());
+    takeGreenPhoto();
     cutTo(game, LastScreen::createScene);
     game.wait(2);
     EXPECT_THAT(game.events.times("host", "loadChartboost"), HappensAt({1.5}));
@@ -61,13 +96,21 @@ TEST(PhotoScreen, SharesTheFramedPhotoWithoutTheButtons) {
     EXPECT_GT(hiddenByButton, 10);
 }
 
-TEST(PhotoScreen, AMissingOrBrokenPhotoLeavesAnEmptyFrame) {
+TEST(PhotoScreen, AMissingOrBrokenPhotoLeavesAnEmptyFrameAndNothingToShare) {
     Game game;
-    for (const bool isThere : {false, true}) {
-        ASSERT_TRUE(!isThere || writeFileWhole(photoFile(), "not a picture"));
+    for (const std::string& broken : {std::string(), std::string("not a picture"), pngClaiming(kBomb)}) {
+        if (!broken.empty()) {
+            takeGreenPhoto();
+            ASSERT_TRUE(writeFileWhole(photoFile(), broken));
+        }
         cutTo(game, LastScreen::createScene);
         game.wait(1);
         EXPECT_THAT(game.shown("whiteFrame.png").children(), IsEmpty());
+        game.events.clear();
+        tapOn(game, "BT_Share.png");
+        game.wait(1);
+        EXPECT_EQ(game.events.count("host", "ShareImageJNI"), 0);
+        EXPECT_EQ(game.events.count("problem", "there is no photo of this dish to share"), 1);
         tapOn(game, "BT_Home.png");
         EXPECT_TRUE(arrivesAt(game, "LevelSelect"));
     }
@@ -97,22 +140,68 @@ TEST(PhotoScreen, ACachedPosterTakesTheInterstitialsPlaceUntilItIsClosed) {
 }
 
 TEST(PhotoScreen, APosterThatCannotBeShownBlocksNothing) {
-    void (*const cases[])() = {
-        [] { cachePoster(0); },
-        [] { announcePoster(2); },
-        [] {
-            announcePoster(2);
-            ASSERT_TRUE(writeFileWhole(engine().writableFolder() / "webPoster2.png", "not a picture"));
-        },
+    const auto poster = [](const std::string& bytes) {
+        announcePoster(2);
+        ASSERT_TRUE(writeFileWhole(engine().writableFolder() / "webPoster2.png", bytes));
     };
-    for (const auto prepare : cases) {
+    const std::pair<std::function<void()>, int> cases[] = {
+        {[] { cachePoster(0); }, 0},
+        {[] { announcePoster(2); }, 1},
+        {[&] { poster("not a picture"); }, 1},
+        {[&] { poster(pngClaiming(kBomb)); }, 1},
+        {[&] { poster(jpegClaiming(kBomb)); }, 1},
+    };
+    for (const auto& [prepare, linesNamingIt] : cases) {
         Game game;
         prepare();
         cutTo(game, LastScreen::createScene);
         game.wait(2);
         EXPECT_EQ(openAlerts(game), 0);
+        EXPECT_EQ(game.events.count("missing", "webPoster2.png"), linesNamingIt);
         EXPECT_TRUE(menuWorks(game));
     }
+}
+
+// The photo of an earlier dish lies in the file when the disk fills up.
+TEST(PhotoScreen, APhotoThatCannotBeSavedIsShownFromMemoryAndNoOtherDishIsShared) {
+    Game game({.realDrawing = true});
+    savePlainPicture(photoFile());
+    {
+        const FullDisk full;
+        game.open(Dish::idliSambar, 6);
+        game.wait(4);
+    }
+    EXPECT_EQ(game.events.count("problem"), 1) << "the photo could not be saved";
+    const Vec2 plate = scaled(508, 330);
+    const Image served = game.screenshot();
+    ASSERT_TRUE(game.cook());
+    ASSERT_TRUE(game.goOn(game.shown("BT_camera.png")));
+    game.wait(1);
+    // The frame holds the photo at 0.95 of its size, about the middle.
+    const Vec2 framed = engine().visibleSize().centre() + (plate - engine().visibleSize().centre()) * 0.95f;
+    const Colour shown = game.screenshot().at(static_cast<int>(framed.x), static_cast<int>(framed.y));
+    EXPECT_TRUE(isNear(shown, served.at(static_cast<int>(plate.x), static_cast<int>(plate.y))));
+    EXPECT_FALSE(isNear(shown, kGreen));
+
+    {
+        const FullDisk full;
+        tapOn(game, "BT_Share.png");
+        game.wait(1);
+    }
+    EXPECT_EQ(game.events.count("host", "ShareImageJNI"), 0);
+    EXPECT_EQ(game.events.count("problem"), 3) << "neither the capture nor the share";
+
+    std::optional<Image> shared;
+    game.events.onEvent = [&](const Event& event) {
+        if (event.detail == "ShareImageJNI") shared = engine().images().decode(photoFile());
+    };
+    tapOn(game, "BT_Share.png");
+    game.wait(1);
+    ASSERT_TRUE(shared) << "once there is room again";
+    EXPECT_TRUE(isNear(shared->at(static_cast<int>(framed.x), static_cast<int>(framed.y)), shown));
+    for (const auto& entry : std::filesystem::directory_iterator(engine().writableFolder()))
+        EXPECT_THAT(entry.path().filename().string(), testing::AnyOf("settings.json", kPhotoFile))
+            << "no draft is left behind";
 }
 
 TEST(PhotoScreen, TheBackKeyOffersHomeAndCanBeTakenBack) {
