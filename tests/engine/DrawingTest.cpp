@@ -102,6 +102,35 @@ TEST_F(Drawing, OnlyWhatAnOpaquePictureThatFillsTheScreenHidesIsLeftOut) {
     }
 }
 
+TEST_F(Drawing, WhatAnOpaqueBandAcrossTheScreenLeavesShowsUpToItsEdge) {
+    struct Case {
+        const char* what;
+        Vec2 position;
+        Vec2 scale;
+        Vec2 lastCovered;
+        Vec2 firstShown;
+    };
+    // Each band's edge lies between pixel centres.
+    const Case cases[] = {
+        {"along the bottom", {200, 50.2f}, {10, 2.51f}, {5, 99}, {5, 100}},
+        {"along the top", {200, 249.8f}, {10, 2.51f}, {5, 200}, {5, 199}},
+        {"down the left", {50.2f, 150}, {2.51f, 7.5f}, {99, 5}, {100, 5}},
+        {"down the right", {349.8f, 150}, {2.51f, 7.5f}, {300, 5}, {299, 5}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Sprite& beneath = addBackdrop(scene(), "blue.png");
+        Sprite& band = scene().add<Sprite>(0, "red.png", test.position);
+        band.setScale(test.scale);
+        const Image image = screenshot();
+        EXPECT_EQ(image.at(test.lastCovered.x, test.lastCovered.y), kRed);
+        EXPECT_EQ(image.at(test.firstShown.x, test.firstShown.y), kBlue);
+        EXPECT_EQ(std::ranges::count(image.pixels, kBlue) + std::ranges::count(image.pixels, kRed),
+                  400 * 300);
+        for (Sprite* sprite : {&beneath, &band}) sprite->removeFromParent();
+    }
+}
+
 TEST_F(Drawing, APictureCutDownToItsShownPartStaysInPlace) {
     Sprite& speck = scene().add<Sprite>(0, "speck.png", kMiddle);
     // Its square spans 5 to 10 units from the left and from the top of the picture.
@@ -134,23 +163,56 @@ TEST_F(Drawing, ScaledPicturesHaveNoFringeAndDoNotShimmer) {
     }
 }
 
-TEST_F(Drawing, AHoleKeepsItsColoursAndStillShowsClean) {
+// The surface is laid on unblended except round its holes, and what lies beneath is drawn only there.
+TEST_F(Drawing, HolesKeepTheirColoursAndShowWhatIsBeneathCleanEvenAtTheEdge) {
     addBackdrop(scene(), "blue.png");
+    Sprite& beneath = scene().add<Sprite>(0, "green.png", Vec2{200, 130});
     Node props;
-    RenderTexture& food = scene().add<RenderTexture>(0);
+    RenderTexture& food = scene().add<RenderTexture>(1);
     food.capture({&addBackdrop(props, "red.png")});
     Sprite& bite = props.add<Sprite>(0, "disc.png", kMiddle);
     bite.setBlend(kBlendErase);
     food.capture({&bite}, ColourMask::alphaOnly);
+    // A bite with hard edges, half off the screen and between pixels.
+    Sprite& square = props.add<Sprite>(0, "green.png", Vec2{392.6f, 60.3f});
+    square.setBlend(kBlendErase);
+    food.capture({&square}, ColourMask::alphaOnly);
 
     const Image image = screenshot();
-    EXPECT_EQ(image.at(200, 150), kBlue);
-    EXPECT_EQ(image.at(182, 132), kRed) << "the mask's transparent corner cuts nothing";
+    EXPECT_EQ(image.at(200, 160), kBlue);
+    EXPECT_EQ(image.at(200, 140), kGreen) << "what is beneath still moves in the hole";
+    beneath.setPosition({200, 170});
+    EXPECT_EQ(at({200, 140}), kBlue);
+    EXPECT_EQ(image.at(200, 112), kRed) << "but is hidden outside it";
+    EXPECT_EQ(image.at(182, 168), kRed) << "the mask's transparent corner cuts nothing";
+    EXPECT_EQ(image.at(373, 40), kBlue);
+    EXPECT_EQ(image.at(399, 79), kBlue);
     for (int x = 200; x < 225; ++x) {
         const Colour rim = image.at(x, 150);
         EXPECT_NEAR(rim.r + rim.b, 255, 2) << "neither a dark nor a bright rim";
         EXPECT_EQ(rim.a, 255);
     }
+    const auto isMixed = [](Colour pixel) { return std::abs(pixel.r + pixel.g + pixel.b - 255) <= 2; };
+    EXPECT_EQ(std::ranges::count_if(image.pixels, isMixed), 400 * 300) << "no pixel was left out at the rims";
+}
+
+TEST_F(Drawing, ASurfaceClearedToNothingShowsOnlyWhatWasDrawnIntoIt) {
+    addBackdrop(scene(), "blue.png");
+    RenderTexture& surface = scene().add<RenderTexture>(0);
+    surface.clear({0, 0, 0, 0});
+    Sprite square("red.png", {380, 20});  // in the corner of the screen
+    surface.capture({&square});
+    Image image = screenshot();
+    EXPECT_EQ(std::ranges::count(image.pixels, kRed), 40 * 40) << "the edges of what was drawn stay";
+    EXPECT_EQ(image.at(360, 0), kRed);
+    EXPECT_EQ(image.at(399, 39), kRed);
+    EXPECT_EQ(std::ranges::count(image.pixels, kBlue), 400 * 300 - 40 * 40);
+
+    surface.clear({0, 0, 0, 0});
+    image = screenshot();
+    EXPECT_EQ(std::ranges::count(image.pixels, kBlue), 400 * 300);
+    surface.clear({0, 0, 0, 128});
+    EXPECT_TRUE(looksLike(at({10, 10}), {0, 0, 127}));
 }
 
 TEST_F(Drawing, ThePhotoIsAnUprightJpegOfTheVisibleSize) {
@@ -195,9 +257,31 @@ TEST_F(Drawing, APageUnrollsFromTheLeftWithoutAJumpAtEitherEnd) {
     const auto isShadow = [](Colour pixel) { return pixel.r < 220 && pixel.r > 100 && pixel.g < 30; };
     EXPECT_GT(std::ranges::count_if(half.pixels, isPaper), 4000);
     EXPECT_GT(std::ranges::count_if(half.pixels, isShadow), 1000);
+    const auto isDark = [](Colour pixel) { return pixel.r + pixel.g + pixel.b < 60; };
+    EXPECT_EQ(std::ranges::count_if(half.pixels, isDark), 0) << "no gap where the page meets the table";
 
     wait(0.5 - kFrame);
     EXPECT_GT(std::ranges::count(screenshot().pixels, kBlue), 400 * 300 * 0.99);
+}
+
+// Only the part of the page that shows is painted afresh each frame; the back of the flap is part of it.
+TEST_F(Drawing, AllThatShowsOfATurningPageIsUpToDate) {
+    addBackdrop(scene(), "red.png");
+    engine().stage().replaceScene(plainScene("blue.png"), {Transition::Kind::pageTurn, 1});
+    frame(0);
+    Sprite& arriving = dynamic_cast<Sprite&>(*scene().children().front());
+    // Paper over anything but the blue page; its feathered rim over the red screen counts too.
+    const auto isPaperOverOther = [](Colour pixel) {
+        return pixel.r > 200 && pixel.g > 200 && pixel.g > pixel.b;
+    };
+    for (int step = 1; step < 10; ++step) {
+        SCOPED_TRACE(step);
+        wait(0.1);
+        arriving.setPicture("green.png");
+        screenshot();
+        arriving.setPicture("blue.png");
+        EXPECT_LT(std::ranges::count_if(screenshot().pixels, isPaperOverOther), 400);
+    }
 }
 
 TEST_F(Drawing, TheSceneThatGoesStandsStillAndWhatItAloneShowedComesBackWhenWanted) {

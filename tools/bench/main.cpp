@@ -10,6 +10,10 @@
 #include <iostream>
 
 #include "engine/graphics/Painter.h"
+#include "game/kitchen/BowlStepScreen.h"
+#include "game/kitchen/ToolStepScreen.h"
+#include "game/stages/Mixer_Common.h"
+#include "game/stages/Tap_To_Eat.h"
 #include "support/Game.h"
 
 namespace tiffin {
@@ -47,6 +51,32 @@ double memory(std::string_view field) {
     }
     return 0;
 }
+
+/// Screens of one kind are made of the same things, so they should cost about the same to draw.
+enum class Kind { bowlStep, toolStep, mixer, tapToEat, menus };
+constexpr std::array<std::string_view, 5> kKindNames{"bowl_step", "tool_step", "mixer", "tap_to_eat",
+                                                     "menus"};
+
+Kind kindOf(const Scene& scene) {
+    const Node* layer = scene.children().empty() ? nullptr : scene.children().front().get();
+    if (dynamic_cast<const Mixer_Common*>(layer)) return Kind::mixer;
+    if (dynamic_cast<const Tap_To_Eat*>(layer)) return Kind::tapToEat;
+    if (dynamic_cast<const BowlStepScreen*>(layer)) return Kind::bowlStep;
+    if (dynamic_cast<const ToolStepScreen*>(layer)) return Kind::toolStep;
+    return Kind::menus;
+}
+
+/// One frame that was drawn and timed.
+struct Drawn {
+    std::string screen;
+    Kind kind;
+    bool turning;     ///< while one screen gives way to the next
+    double onScreen;  ///< seconds on the clock since the screen arrived
+    double update;
+    double drawing;
+
+    double total() const { return update + drawing; }
+};
 
 /// The game, timed frame by frame. Its drawing is timed to the end of the software rasteriser's work.
 class Bench : public Game {
@@ -97,7 +127,8 @@ public:
         return percentile(times, 0.5);
     }
 
-    std::vector<double> updates, frames, cookingFrames, floors, screenChanges;
+    std::vector<double> updates, cookingFrames, floors, screenChanges;
+    std::vector<Drawn> frames;
 
 protected:
     // Pictures are decoded in the background from the moment they are asked for. In play a frame lasts at
@@ -111,6 +142,7 @@ protected:
         const double update = millisecondsSince(frameStart_);
         updates.push_back(update);
         Game::afterFrame();
+        if (std::exchange(lastScene_, &scene()) != &scene()) arrivedAt_ = now();
         const bool turnBegins = nextTapped_ && engine().stage().isChangingScene();
         if (!turnBegins && ++framesSinceDrawn_ < kDrawEvery) return;
 
@@ -121,7 +153,8 @@ protected:
             return;
         }
         framesSinceDrawn_ = 0;
-        frames.push_back(update + drawing);
+        frames.push_back({screenName(), kindOf(scene()), engine().stage().isChangingScene(),
+                          now() - arrivedAt_, update, drawing});
         if (cooking_) cookingFrames.push_back(drawing);
     }
 
@@ -149,12 +182,31 @@ private:
 
     Stopwatch::time_point frameStart_;
     std::optional<Stopwatch::time_point> nextTapped_;
+    const Scene* lastScene_ = nullptr;
+    double arrivedAt_ = 0;
     int framesSinceDrawn_ = 0;
     bool cooking_ = false;
 };
 
 void print(std::string_view name, double value) {
     std::printf("%s %.*f\n", std::string(name).c_str(), value < 10 ? 2 : 1, value);
+}
+
+/// Says on the error stream what the slowest frames were doing, to find what makes them slow.
+void describeSlowest(std::vector<Drawn> frames) {
+    std::vector<double> turning;
+    for (const Drawn& frame : frames) {
+        if (frame.turning) turning.push_back(frame.total());
+    }
+    std::cerr << turning.size() << " frames drawn while the screen changed, " << percentile(turning, 0.5)
+              << " ms in the middle\n";
+    std::ranges::sort(frames, std::greater{}, &Drawn::total);
+    frames.resize(std::min(frames.size(), frames.size() / 100 + 1));
+    std::cerr << "the slowest 1 % of frames drawn:\n";
+    for (const Drawn& frame : frames) {
+        std::cerr << "  " << frame.total() << " ms (update " << frame.update << ") on " << frame.screen << " "
+                  << (frame.turning ? "turning in, " : "") << frame.onScreen << " s after it came\n";
+    }
 }
 
 void run() {
@@ -173,15 +225,28 @@ void run() {
         std::cerr << "round " << round << " after " << millisecondsSince(kStarted) / 1000 << " s\n";
     }
 
-    print("frame_over_floor", percentile(bench.cookingFrames, 0.5) / percentile(bench.floors, 0.5));
-    print("frame_p99_ms", percentile(bench.frames, 0.99));
+    const double floor = percentile(bench.floors, 0.5);
+    std::vector<double> totals;
+    std::array<std::vector<double>, kKindNames.size()> byKind;
+    for (const Drawn& frame : bench.frames) {
+        totals.push_back(frame.total());
+        if (!frame.turning) byKind[static_cast<std::size_t>(frame.kind)].push_back(frame.drawing);
+    }
+    print("frame_over_floor", percentile(bench.cookingFrames, 0.5) / floor);
+    for (std::size_t kind = 0; kind < kKindNames.size(); ++kind) {
+        print(std::string(kKindNames[kind]) + "_over_floor", percentile(byKind[kind], 0.5) / floor);
+        std::cerr << kKindNames[kind] << ": " << byKind[kind].size() << " frames\n";
+    }
+    print("frame_p99_ms", percentile(totals, 0.99));
+    print("frame_p99_over_median", percentile(totals, 0.99) / percentile(totals, 0.5));
     print("update_p99_ms", percentile(bench.updates, 0.99));
     print("screen_change_max_ms", percentile(bench.screenChanges, 1));
     print("peak_rss_mb", memory("VmHWM"));
     print("rss_growth_mb", memoryAfterRound.back() - memoryAfterRound.front());
     std::cerr << "cooking frame median " << percentile(bench.cookingFrames, 0.5) << " ms over a floor of "
-              << percentile(bench.floors, 0.5) << " ms; " << bench.frames.size() << " frames drawn of "
-              << bench.updates.size() << '\n';
+              << floor << " ms; " << bench.frames.size() << " frames drawn of " << bench.updates.size()
+              << '\n';
+    describeSlowest(bench.frames);
 }
 
 }  // namespace

@@ -5,6 +5,23 @@
 
 namespace tiffin {
 
+Rect common(const Rect& a, const Rect& b) {
+    const float left = std::max(a.x, b.x);
+    const float bottom = std::max(a.y, b.y);
+    const float right = std::min(a.right(), b.right());
+    const float top = std::min(a.top(), b.top());
+    if (right <= left || top <= bottom) return {};
+    return {left, bottom, right - left, top - bottom};
+}
+
+Rect united(const Rect& a, const Rect& b) {
+    if (a.isEmpty()) return b;
+    if (b.isEmpty()) return a;
+    const float left = std::min(a.x, b.x);
+    const float bottom = std::min(a.y, b.y);
+    return {left, bottom, std::max(a.right(), b.right()) - left, std::max(a.top(), b.top()) - bottom};
+}
+
 Transform Transform::of(Vec2 position, float degrees, Vec2 scale) {
     const float cos = std::cos(radians(degrees));
     const float sin = std::sin(radians(degrees));

@@ -42,7 +42,16 @@ struct Rect {
     constexpr bool intersects(const Rect& other) const {
         return x <= other.right() && other.x <= right() && y <= other.top() && other.y <= top();
     }
+    /// A box of no area holds nothing, not even its edges.
+    constexpr bool isEmpty() const { return width <= 0 || height <= 0; }
+
+    friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
+
+/// The box that the two share; empty if they share nothing.
+Rect common(const Rect& a, const Rect& b);
+/// The box round both. An empty box adds nothing.
+Rect united(const Rect& a, const Rect& b);
 
 constexpr float radians(float degrees) {
     return degrees * std::numbers::pi_v<float> / 180;

@@ -9,6 +9,9 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr int kStripsInRoll = 32;
 constexpr int kPointsOnEdge = 96;
+/// In pixels: a point of the flap's outline that lies this close to the line between its neighbours is
+/// left out.
+constexpr float kStraight = 0.05f;
 constexpr int kStepsInShadow = 6;
 constexpr float kFar = 1e6f;
 /// The back of the page; the picture shows through it a little.
@@ -84,6 +87,20 @@ std::vector<Spoke> outlineOfFlap(Size page, const Roll& roll) {
             if (points.empty() || (bent - points.back().bent).length() > 0.5f) points.push_back({flat, bent});
         }
     }
+    // Beyond the roll, the flap lies flat and evenly lit, and its outline runs straight: there the ends of
+    // each stretch are enough, and spare the rasteriser thousands of slivers.
+    const auto liesFlat = [&](const Spoke& point) { return roll.depth(point.flat) >= 2 * roll.crest(); };
+    std::vector<Spoke> kept;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Spoke& before = kept.empty() ? points.back() : kept.back();
+        const Spoke& after = points[(i + 1) % points.size()];
+        const Vec2 chord = after.bent - before.bent;
+        const Vec2 off = points[i].bent - before.bent;
+        const float distance = std::abs(chord.x * off.y - chord.y * off.x) / std::max(chord.length(), 1e-3f);
+        if (!liesFlat(before) || !liesFlat(points[i]) || !liesFlat(after) || distance > kStraight)
+            kept.push_back(points[i]);
+    }
+    points = std::move(kept);
 
     const auto heading = [&](std::size_t from) {
         const Vec2 edge = points[(from + 1) % points.size()].bent - points[from % points.size()].bent;
@@ -140,15 +157,47 @@ Colour lit(Colour colour, float angle) {
     return {blend(colour.r, 96), blend(colour.g, 52), blend(colour.b, 20), colour.a};
 }
 
-}  // namespace
+/// The roll casts a shadow this far across the table.
+float shadowWidth(float radius) {
+    return 2.8f * radius;
+}
 
-void drawCurledPage(Painter& painter, Texture& page, Size size, float lifted) {
+Roll rollOf(Size size, float lifted) {
     const float slant = radians(mix(-38.f, -8.f, lifted));
     const float radius = mix(0.05f, 0.15f, lifted) * size.height;
-    const float shadowWidth = 2.8f * radius;
     const Vec2 outwards{std::cos(slant), std::sin(slant)};
-    const float fold = mix(size.width * outwards.x, size.height * outwards.y - shadowWidth, lifted);
-    const Roll roll{outwards, fold, radius};
+    const float fold = mix(size.width * outwards.x, size.height * outwards.y - shadowWidth(radius), lifted);
+    return {outwards, fold, radius};
+}
+
+}  // namespace
+
+Rect partOfPageShown(Size size, float lifted) {
+    const Roll roll = rollOf(size, lifted);
+    // The flat page and the roll; beyond them, the flap is seen where it lands on the target, folded back.
+    Polygon flap = band(size, roll, 2 * roll.crest(), kFar);
+    flap = clip(flap, [&](Vec2 p) { return roll.bend(p).x; });
+    flap = clip(flap, [&](Vec2 p) { return size.width - roll.bend(p).x; });
+    flap = clip(flap, [&](Vec2 p) { return roll.bend(p).y; });
+    flap = clip(flap, [&](Vec2 p) { return size.height - roll.bend(p).y; });
+    Rect shown;
+    for (const Polygon& part : {band(size, roll, -kFar, 2 * roll.crest()), flap}) {
+        if (part.empty()) continue;
+        const auto [left, right] = std::ranges::minmax(part, {}, &Vec2::x);
+        const auto [bottom, top] = std::ranges::minmax(part, {}, &Vec2::y);
+        shown = united(shown, {left.x, bottom.y, right.x - left.x, top.y - bottom.y});
+    }
+    // Pictures are sampled between pixels.
+    constexpr float kMargin = 2;
+    return common(
+        {shown.x - kMargin, shown.y - kMargin, shown.width + 2 * kMargin, shown.height + 2 * kMargin},
+        {0, 0, size.width, size.height});
+}
+
+void drawCurledPage(Painter& painter, Texture& page, TextureId beneath, Size size, float lifted) {
+    const Roll roll = rollOf(size, lifted);
+    const float radius = roll.radius;
+    const float shadowSpan = shadowWidth(radius);
 
     const auto drawBand = [&](TextureId texture, Colour colour, float from, float to) {
         fill(painter, texture, band(size, roll, from, to), [&](Vec2 p) {
@@ -161,11 +210,16 @@ void drawCurledPage(Painter& painter, Texture& page, Size size, float lifted) {
             drawBand(texture, colour, from + i * strip, from + (i + 1) * strip);
     };
 
-    // From the table upwards: the roll's shadow, the face of the page, the flap's shadow, the flap.
+    // From the table upwards: what the page has not covered yet, the roll's shadow, the face of the page,
+    // the flap's shadow, the flap. The two parts of the table meet along the fold without a gap, and
+    // neither is laid over the other.
+    fill(painter, beneath, band(size, roll, 0, kFar), [&](Vec2 p) {
+        return Vertex{p, {p.x / size.width, p.y / size.height}, {}};
+    });
     for (float i = 0; i < kStepsInShadow; ++i) {
-        const float step = shadowWidth / kStepsInShadow;
+        const float step = shadowSpan / kStepsInShadow;
         fill(painter, TextureId::none, band(size, roll, i * step, (i + 1) * step), [&](Vec2 p) {
-            return Vertex{p, {}, shadow(0.8f, roll.depth(p) / shadowWidth)};
+            return Vertex{p, {}, shadow(0.8f, roll.depth(p) / shadowSpan)};
         });
     }
     drawBand(page.id(), {}, -kFar, 0);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace tiffin {
 namespace {
@@ -29,22 +30,70 @@ Rect overlap(const Rect& source, const Rect& shown) {
     return {x, y, width, height};
 }
 
+/// The parts of `whole` round `hole`, which lies within it: none if the hole fills it.
+std::vector<Rect> around(const Rect& whole, const Rect& hole) {
+    if (hole.isEmpty()) return {whole};
+    const Rect pieces[] = {
+        {whole.x, whole.y, whole.width, hole.y - whole.y},
+        {whole.x, hole.top(), whole.width, whole.top() - hole.top()},
+        {whole.x, hole.y, hole.x - whole.x, hole.height},
+        {hole.right(), hole.y, whole.right() - hole.right(), hole.height},
+    };
+    std::vector<Rect> kept;
+    for (const Rect& piece : pieces) {
+        if (!piece.isEmpty()) kept.push_back(piece);
+    }
+    return kept;
+}
+
+/// Whether drawing with the blend may leave the target letting more through than it did.
+bool thins(Blend blend, bool opaque) {
+    return blend.source == Blend::Factor::zero || (blend.destination == Blend::Factor::zero && !opaque);
+}
+
+bool laysOnWhereOpaque(const Paint& paint) {
+    return (paint.blend == kBlendNormal || paint.blend == kBlendStraight) && paint.tint.a == 255;
+}
+
 }  // namespace
 
 Painter::Painter(Graphics& graphics, TextureId target, Size size, ColourMask mask)
     : graphics_(graphics), target_(target), size_(size), mask_(mask) {}
+
+Painter::Painter(Graphics& graphics, Texture& surface, ColourMask mask)
+    : Painter(graphics, surface.id(),
+              {static_cast<float>(surface.pixels().width), static_cast<float>(surface.pixels().height)},
+              mask) {
+    surface_ = &surface;
+}
 
 Painter::~Painter() {
     graphics_.setTarget(target_);
     for (const Batch& batch : batches_) {
         graphics_.drawTriangles(batch.state, std::span(vertices_).subspan(batch.first, batch.count));
     }
+    if (surface_) surface_->drawnInto(drawn_, thinned_);
+}
+
+// Rounded outwards, to every pixel that the box touches.
+PixelBox Painter::pixelsRound(const Rect& box) const {
+    const Rect onTarget = common(box, {0, 0, size_.width, size_.height});
+    const auto left = static_cast<int>(std::floor(onTarget.x));
+    const auto bottom = static_cast<int>(std::floor(onTarget.y));
+    return {left, bottom, static_cast<int>(std::ceil(onTarget.right())) - left,
+            static_cast<int>(std::ceil(onTarget.top())) - bottom};
+}
+
+void Painter::confineTo(const Rect& box) {
+    confinedTo_ = pixelsRound(box);
 }
 
 void Painter::clear(Colour colour) {
     forgetWhatIsBeneath();
+    drawn_ = thinned_ = {};
     graphics_.setTarget(target_);
     graphics_.clear(colour);
+    if (surface_) surface_->clearedTo(colour);
 }
 
 void Painter::picture(Texture& texture, const Transform& transform, Size size, const Paint& paint) {
@@ -52,18 +101,32 @@ void Painter::picture(Texture& texture, const Transform& transform, Size size, c
     if (paint.tint.a == 0 || !isOnTarget(transform.bounds({0, 0, size.width, size.height})) ||
         texture.id() == TextureId::none)
         return;
+    const auto boxOf = [&](const Rect& part) {
+        return transform.bounds(
+            {part.x * size.width, part.y * size.height, part.width * size.width, part.height * size.height});
+    };
     const Rect part = overlap(paint.source, texture.shownPart());
-    const Rect box = transform.bounds(
-        {part.x * size.width, part.y * size.height, part.width * size.width, part.height * size.height});
+    const Rect box = boxOf(part);
     if (!isOnTarget(box)) return;
 
     if (drawnScale(texture, transform, size, paint.source) < kShrinksBelow) texture.askForSmallerLevels();
-    Paint laid = paint;
-    if (paint.blend == kBlendNormal && paint.tint.a == 255 && texture.isOpaque()) {
-        laid.blend = kBlendOpaque;
-        if (covers(transform, box)) forgetWhatIsBeneath();
+    const Rect& held = texture.heldPart();
+    const Rect seeThrough = common(overlap(paint.source, texture.seeThroughPart()), part);
+    if (!laysOnWhereOpaque(paint) || seeThrough == part) {
+        quad(texture.id(), transform, size, part, paint, held);
+        return;
     }
-    quad(texture.id(), transform, size, part, laid, texture.shownPart());
+    const Rect uncovered = uncoveredBy(transform, box);
+    if (uncovered.isEmpty() && seeThrough.isEmpty()) {
+        forgetWhatIsBeneath();
+    } else if (uncovered != Rect{0, 0, size_.width, size_.height}) {
+        keepOfWhatIsBeneathOnly(united(uncovered, seeThrough.isEmpty() ? Rect{} : boxOf(seeThrough)));
+    }
+    Paint opaque = paint;
+    opaque.blend = kBlendOpaque;
+    for (const Rect& piece : around(part, seeThrough))
+        quad(texture.id(), transform, size, piece, opaque, held, true);
+    if (!seeThrough.isEmpty()) quad(texture.id(), transform, size, seeThrough, paint, held);
 }
 
 void Painter::wash(Colour colour) {
@@ -76,7 +139,7 @@ void Painter::cover(TextureId surface) {
 }
 
 void Painter::quad(TextureId texture, const Transform& transform, Size size, const Rect& part,
-                   const Paint& paint, const Rect& held) {
+                   const Paint& paint, const Rect& held, bool opaque) {
     const auto corner = [&](float across, float up) {
         const float u = part.x + across * part.width;
         const float v = part.y + up * part.height;
@@ -86,15 +149,32 @@ void Painter::quad(TextureId texture, const Transform& transform, Size size, con
                        (source.y + v * source.height - held.y) / held.height},
                       paint.tint};
     };
-    triangles(texture, paint.blend,
-              std::array{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 0), corner(1, 1), corner(0, 1)});
+    add({texture, paint.blend, mask_},
+        std::array{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 0), corner(1, 1), corner(0, 1)},
+        opaque);
 }
 
 void Painter::triangles(TextureId texture, Blend blend, std::span<const Vertex> vertices) {
-    const DrawState state{texture, blend, mask_};
+    add({texture, blend, mask_}, vertices, false);
+}
+
+void Painter::add(const DrawState& given, std::span<const Vertex> vertices, bool opaque) {
+    if (vertices.empty()) return;
+    DrawState state = given;
+    if (!state.clip) state.clip = confinedTo_;
     if (batches_.empty() || batches_.back().state != state) batches_.push_back({state, vertices_.size(), 0});
     batches_.back().count += vertices.size();
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+
+    const auto [left, right] =
+        std::ranges::minmax(vertices, {}, [](const Vertex& v) { return v.position.x; });
+    const auto [bottom, top] =
+        std::ranges::minmax(vertices, {}, [](const Vertex& v) { return v.position.y; });
+    const Rect box = common({left.position.x, bottom.position.y, right.position.x - left.position.x,
+                             top.position.y - bottom.position.y},
+                            {0, 0, size_.width, size_.height});
+    drawn_ = united(drawn_, box);
+    if (thins(state.blend, opaque)) thinned_ = united(thinned_, box);
 }
 
 bool Painter::isOnTarget(const Rect& box) const {
@@ -102,16 +182,39 @@ bool Painter::isOnTarget(const Rect& box) const {
 }
 
 // Pixel centres lie half a pixel in, so a box that falls a little short of the edges still covers them all.
-bool Painter::covers(const Transform& transform, const Rect& box) const {
+// Only a box that reaches across the target from edge to edge, and from a third edge, leaves a box of it.
+Rect Painter::uncoveredBy(const Transform& transform, const Rect& box) const {
     constexpr float kSlack = 0.25f;
-    const bool upright = transform.xAxis.y == 0 && transform.yAxis.x == 0;
-    return upright && box.x <= kSlack && box.y <= kSlack && box.right() >= size_.width - kSlack &&
-           box.top() >= size_.height - kSlack;
+    const Rect whole{0, 0, size_.width, size_.height};
+    if (transform.xAxis.y != 0 || transform.yAxis.x != 0) return whole;
+    const bool left = box.x <= kSlack;
+    const bool right = box.right() >= size_.width - kSlack;
+    const bool bottom = box.y <= kSlack;
+    const bool top = box.top() >= size_.height - kSlack;
+    if (left && right && bottom && top) return {};
+    if (left && right && bottom) return {0, box.top(), size_.width, size_.height - box.top()};
+    if (left && right && top) return {0, 0, size_.width, box.y};
+    if (bottom && top && left) return {box.right(), 0, size_.width - box.right(), size_.height};
+    if (bottom && top && right) return {0, 0, box.x, size_.height};
+    return whole;
 }
 
 void Painter::forgetWhatIsBeneath() {
     batches_.clear();
     vertices_.clear();
+}
+
+// Rounded outwards: a pixel that the box touches may show some of what is beneath.
+void Painter::keepOfWhatIsBeneathOnly(const Rect& box) {
+    const PixelBox kept = pixelsRound(box);
+    std::erase_if(batches_, [&](Batch& batch) {
+        const PixelBox& clip = batch.state.clip.value_or(kept);
+        const int x = std::max(clip.x, kept.x);
+        const int y = std::max(clip.y, kept.y);
+        batch.state.clip = PixelBox{x, y, std::min(clip.x + clip.width, kept.x + kept.width) - x,
+                                    std::min(clip.y + clip.height, kept.y + kept.height) - y};
+        return batch.state.clip->width <= 0 || batch.state.clip->height <= 0;
+    });
 }
 
 }  // namespace tiffin

@@ -16,16 +16,22 @@ struct Paint {
 };
 
 /// Collects what is drawn on one target into batches; everything has been drawn once it is destroyed.
-/// It leaves out what cannot be seen: the clear parts of pictures, and whatever an opaque picture that
-/// fills the target hides. Opaque pictures are laid on without blending.
+/// It leaves out what cannot be seen: the clear parts of pictures, and whatever an opaque picture hides
+/// when it fills the target, or reaches across it from an edge, or fills it but for the box where a
+/// surface lets something through.
+/// Opaque pictures, and the opaque parts of surfaces, are laid on without blending.
 class Painter {
 public:
     /// Paints on a surface, or on the screen for `TextureId::none`.
     Painter(Graphics& graphics, TextureId target, Size size, ColourMask mask = ColourMask::all);
+    /// Paints on a surface, and tells it where it has been painted.
+    Painter(Graphics& graphics, Texture& surface, ColourMask mask = ColourMask::all);
     ~Painter();
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
 
+    /// Paints only within this box of the target from now on; what lies outside it stays as it was.
+    void confineTo(const Rect& box);
     void clear(Colour colour);
     /// Stretches the texture over the box from (0, 0) to `size`, mapped by `transform`.
     void picture(Texture& texture, const Transform& transform, Size size, const Paint& paint = {});
@@ -43,19 +49,30 @@ private:
     };
 
     /// Draws the `part` of the box from (0, 0) to `size`, a part of the unit square. The texture holds the
-    /// part `held` of the picture.
+    /// part `held` of the picture. `opaque` says that what it lays on lets nothing through.
     void quad(TextureId texture, const Transform& transform, Size size, const Rect& part, const Paint& paint,
-              const Rect& held = {0, 0, 1, 1});
+              const Rect& held = {0, 0, 1, 1}, bool opaque = false);
+    void add(const DrawState& state, std::span<const Vertex> vertices, bool opaque);
     bool isOnTarget(const Rect& box) const;
-    bool covers(const Transform& transform, const Rect& box) const;
+    /// What an opaque picture laid on over `box` leaves to be seen of the target: nothing, the rest of it
+    /// if that is a box, or else all of it.
+    Rect uncoveredBy(const Transform& transform, const Rect& box) const;
     void forgetWhatIsBeneath();
+    PixelBox pixelsRound(const Rect& box) const;
+    /// What is beneath shows only through `box`, a box of the target.
+    void keepOfWhatIsBeneathOnly(const Rect& box);
 
     Graphics& graphics_;
     TextureId target_;
+    Texture* surface_ = nullptr;
     Size size_;
     ColourMask mask_;
     std::vector<Batch> batches_;
     std::vector<Vertex> vertices_;
+    std::optional<PixelBox> confinedTo_;
+    /// Round all that has been painted, and round what may have left the target more see-through.
+    Rect drawn_;
+    Rect thinned_;
 };
 
 }  // namespace tiffin

@@ -41,8 +41,8 @@ TextureId Texture::id() {
     wake();
     if (!loading_) return id_;
     if (auto picture = engine().pictures().take(std::exchange(loading_, {}))) {
-        opaque_ = picture->opaque;
-        shownPart_ = picture->shownPart;
+        shownPart_ = heldPart_ = picture->shownPart;
+        seeThroughPart_ = picture->opaque ? Rect{} : shownPart_;
         if (id_ != TextureId::none) engine().graphics().destroyTexture(id_);
         id_ = engine().graphics().upload(std::move(picture->pixels));
     } else {
@@ -50,6 +50,23 @@ TextureId Texture::id() {
         engine().assets().reportBad(name_, kUndecodable);
     }
     return id_;
+}
+
+void Texture::clearedTo(Colour colour) {
+    constexpr Rect kWhole{0, 0, 1, 1};
+    clearedOpaque_ = colour.a == 255;
+    shownPart_ = colour.a == 0 ? Rect{} : kWhole;
+    seeThroughPart_ = clearedOpaque_ ? Rect{} : shownPart_;
+}
+
+void Texture::drawnInto(const Rect& drawn, const Rect& thinned) {
+    const auto fraction = [this](const Rect& box) {
+        const auto width = static_cast<float>(pixels_.width);
+        const auto height = static_cast<float>(pixels_.height);
+        return common({box.x / width, box.y / height, box.width / width, box.height / height}, {0, 0, 1, 1});
+    };
+    shownPart_ = united(shownPart_, fraction(drawn));
+    seeThroughPart_ = clearedOpaque_ ? united(seeThroughPart_, fraction(thinned)) : shownPart_;
 }
 
 void Texture::wake() {

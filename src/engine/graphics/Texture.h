@@ -28,6 +28,7 @@ public:
     Texture& operator=(const Texture&) = delete;
 
     const std::string& name() const { return name_; }
+    PixelSize pixels() const { return pixels_; }
     /// In design units.
     Size size() const { return {pixels_.width / kPixelsPerUnit, pixels_.height / kPixelsPerUnit}; }
 
@@ -41,11 +42,22 @@ public:
     /// Most never are, and are spared the memory. The levels are decoded in the background, and used from
     /// the next frame on.
     void askForSmallerLevels();
-    /// Known once the pixels are loaded: whether none of them lets anything through ...
-    bool isOpaque() const { return opaque_; }
-    /// ... and the box round those that show at all, as fractions of the picture from the lower left.
-    /// The texture holds this part alone: it spans 0 to 1 over it.
+    // Known once the pixels are loaded, or as a surface is drawn into. Parts are fractions of the picture
+    // from the lower left.
+
+    /// The box round the pixels that show at all.
     const Rect& shownPart() const { return shownPart_; }
+    /// The box round those that let anything through; outside it, the shown part is opaque.
+    const Rect& seeThroughPart() const { return seeThroughPart_; }
+    bool isOpaque() const { return seeThroughPart_.isEmpty(); }
+    /// What the texture holds, spanning 0 to 1 over it: a picture only its shown part, a surface the whole.
+    const Rect& heldPart() const { return heldPart_; }
+
+    /// For a surface: it has been cleared ...
+    void clearedTo(Colour colour);
+    /// ... and drawn into since, within these boxes of its pixels. Only in `thinned` may what was drawn
+    /// have let more through than before.
+    void drawnInto(const Rect& drawn, const Rect& thinned);
 
 private:
     std::string name_;
@@ -57,8 +69,11 @@ private:
     bool shrinks_ = false;
     PixelSize pixels_;
     TextureId id_ = TextureId::none;
-    bool opaque_ = false;
     Rect shownPart_{0, 0, 1, 1};
+    Rect seeThroughPart_{0, 0, 1, 1};
+    Rect heldPart_{0, 0, 1, 1};
+    /// A surface cleared to an opaque colour lets nothing through where it was not thinned.
+    bool clearedOpaque_ = false;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -14,11 +14,11 @@ RenderTexture::RenderTexture() : surface_(engine().visiblePixels()) {
 }
 
 void RenderTexture::clear(Colour colour) {
-    Painter(engine().graphics(), surface_.id(), size()).clear(colour);
+    Painter(engine().graphics(), surface_).clear(colour);
 }
 
 void RenderTexture::capture(std::initializer_list<Node*> nodes, ColourMask mask) {
-    Painter painter(engine().graphics(), surface_.id(), size(), mask);
+    Painter painter(engine().graphics(), surface_, mask);
     for (Node* node : nodes) node->paint(painter);
 }
 

@@ -18,7 +18,9 @@ struct SavedPicture {
 };
 
 /// A picture the size of the screen, lying exactly over it, that other nodes can be drawn into.
-/// It starts opaque black. All drawing is carried out at once.
+/// It starts opaque black. All drawing is carried out at once. It keeps account of where it has been
+/// drawn into and where holes were cut, so that it is laid on unblended wherever it is opaque, and not at
+/// all where it is clear.
 class RenderTexture : public Node {
 public:
     RenderTexture();

@@ -71,6 +71,7 @@ void Stage::draw() {
     if (turning) {
         if (!page_) page_ = std::make_unique<Texture>(engine().visiblePixels());
         Painter page(engine().graphics(), page_->id(), size);
+        page.confineTo(partOfPageShown(size, 1 - progress()));
         page.clear(kBlack);
         running_->paint(page);
     }
@@ -78,8 +79,7 @@ void Stage::draw() {
     Painter screen(engine().graphics(), TextureId::none, size);
     screen.clear(kBlack);
     if (turning) {
-        screen.cover(still_->id());
-        drawCurledPage(screen, *page_, size, 1 - progress());
+        drawCurledPage(screen, *page_, still_->id(), size, 1 - progress());
     } else if (leaving_) {
         if (progress() < 0.5f) {
             screen.cover(still_->id());

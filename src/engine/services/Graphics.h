@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "engine/core/Geometry.h"
@@ -33,10 +34,22 @@ struct Vertex {
     Colour tint;    ///< multiplies the texel; its alpha fades all four channels
 };
 
+/// Whole pixels of the target, from its lower left.
+struct PixelBox {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    friend constexpr bool operator==(const PixelBox&, const PixelBox&) = default;
+};
+
 struct DrawState {
     TextureId texture = TextureId::none;  ///< none draws the tint alone
     Blend blend;
     ColourMask mask = ColourMask::all;
+    /// Only the pixels in this box are drawn; all of them, if there is none.
+    std::optional<PixelBox> clip;
 
     friend constexpr bool operator==(const DrawState&, const DrawState&) = default;
 };

@@ -4,6 +4,7 @@
 #include <SDL_video.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #ifdef __GLIBC__
@@ -155,6 +156,20 @@ void use(ColourMask mask) {
     glColorMask(colours, colours, colours, GL_TRUE);
 }
 
+/// The box of the target, mapped to the framebuffer by the viewport; rounded outwards, so that no pixel of
+/// it is left out.
+void use(const std::optional<PixelBox>& clip, const Rect& viewport, PixelSize target) {
+    if (!clip) return glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_SCISSOR_TEST);
+    const float across = viewport.width / target.width;
+    const float up = viewport.height / target.height;
+    const auto left = static_cast<GLint>(std::floor(viewport.x + clip->x * across));
+    const auto bottom = static_cast<GLint>(std::floor(viewport.y + clip->y * up));
+    const auto right = static_cast<GLint>(std::ceil(viewport.x + (clip->x + clip->width) * across));
+    const auto top = static_cast<GLint>(std::ceil(viewport.y + (clip->y + clip->height) * up));
+    glScissor(left, bottom, right - left, top - bottom);
+}
+
 }  // namespace
 
 GlGraphics::GlGraphics(const Window& window)
@@ -260,6 +275,7 @@ void GlGraphics::setTarget(TextureId surface) {
     target_ = surface;
     const bool isScreen = surface == TextureId::none;
     const auto [framebuffer, size] = isScreen ? Surface{0, window_.visibleSize()} : surfaces_.at(surface);
+    targetSize_ = size;
     viewport_ = isScreen ? window_.viewport()
                          : Rect{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -270,6 +286,7 @@ void GlGraphics::setTarget(TextureId surface) {
 // On the screen this also paints the bars.
 void GlGraphics::clear(Colour colour) {
     use(ColourMask::all);
+    use(std::nullopt, viewport_, targetSize_);
     glClearColor(colour.r / 255.f, colour.g / 255.f, colour.b / 255.f, colour.a / 255.f);
     glClear(GL_COLOR_BUFFER_BIT);
 }
@@ -278,6 +295,7 @@ void GlGraphics::drawTriangles(const DrawState& state, std::span<const Vertex> v
     if (vertices.empty()) return;
     use(state.blend);
     use(state.mask);
+    use(state.clip, viewport_, targetSize_);
     glBindTexture(GL_TEXTURE_2D,
                   static_cast<GLuint>(state.texture == TextureId::none ? white_ : state.texture));
     glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].position);

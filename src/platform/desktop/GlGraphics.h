@@ -52,6 +52,7 @@ private:
     TextureId white_;
     std::map<TextureId, Surface> surfaces_;
     TextureId target_ = TextureId::none;
+    PixelSize targetSize_;
     Rect viewport_;
 };
 
