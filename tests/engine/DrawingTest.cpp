@@ -196,6 +196,60 @@ TEST_F(Drawing, HolesKeepTheirColoursAndShowWhatIsBeneathCleanEvenAtTheEdge) {
     EXPECT_EQ(std::ranges::count_if(image.pixels, isMixed), 400 * 300) << "no pixel was left out at the rims";
 }
 
+// A surface that lets a little through everywhere is blended all over, with all that is beneath it drawn:
+// what the shortcuts must look like, to within a level.
+TEST_F(Drawing, AFoodWithBitesLooksAsIfItWereBlendedAllOver) {
+    // Over nothing opaque, it shows if what is beneath is drawn twice anywhere.
+    addBackdrop(scene(), "green.png").setOpacity(128);
+    Node props;
+    Sprite& food = addBackdrop(props, "red.png");
+    Sprite& everywhere = addBackdrop(props, "red.png");
+    everywhere.setBlend(kBlendErase);
+    everywhere.setOpacity(1);
+    struct Bite {
+        const char* picture;
+        Vec2 position;
+    };
+    // Hard squares whose edges lie between pixel centres, at the outer edges of the bitten part, two of
+    // them half off the screen; soft discs across them.
+    const Bite bites[] = {
+        {"green.png", {120.3f, 150.2f}}, {"green.png", {250.4f, 240.6f}}, {"green.png", {392.6f, 60.3f}},
+        {"green.png", {300.7f, 10.4f}},  {"disc.png", {150.5f, 170.5f}},  {"disc.png", {280.2f, 90.7f}},
+    };
+    const auto bitten = [&](bool lettingThroughEverywhere) {
+        RenderTexture& surface = scene().add<RenderTexture>(1);
+        surface.capture({&food});
+        if (lettingThroughEverywhere) surface.capture({&everywhere}, ColourMask::alphaOnly);
+        for (const Bite& bite : bites) {
+            Sprite& mask = props.add<Sprite>(0, bite.picture, bite.position);
+            mask.setBlend(kBlendErase);
+            surface.capture({&mask}, ColourMask::alphaOnly);
+            mask.removeFromParent();
+        }
+        Image image = screenshot();
+        surface.removeFromParent();
+        return image;
+    };
+    const Image seen = bitten(false);
+    const Image blendedAllOver = bitten(true);
+
+    const auto isBeneath = [](Colour pixel) { return pixel.r < 3 && pixel.g > 120; };
+    EXPECT_GT(std::ranges::count_if(seen.pixels, isBeneath), 6 * 1000);
+    int unlike = 0;
+    for (int y = 0; y < 300; ++y) {
+        for (int x = 0; x < 400; ++x) {
+            if (seen.at(x, y) == blendedAllOver.at(x, y)) continue;
+            const auto alike = looksLike(seen.at(x, y), blendedAllOver.at(x, y), 2);
+            if (!alike && ++unlike <= 5) ADD_FAILURE() << "at " << x << " " << y << " " << alike.message();
+        }
+    }
+    EXPECT_EQ(unlike, 0);
+    EXPECT_TRUE(isBeneath(seen.at(100, 150))) << "the left edge of the bites, at 100.3";
+    EXPECT_TRUE(isBeneath(seen.at(250, 260))) << "their top, at 260.6";
+    EXPECT_EQ(seen.at(99, 150), kRed);
+    EXPECT_EQ(seen.at(250, 261), kRed);
+}
+
 TEST_F(Drawing, ASurfaceClearedToNothingShowsOnlyWhatWasDrawnIntoIt) {
     addBackdrop(scene(), "blue.png");
     RenderTexture& surface = scene().add<RenderTexture>(0);
