@@ -284,6 +284,28 @@ TEST_F(Drawing, AllThatShowsOfATurningPageIsUpToDate) {
     }
 }
 
+// A transition gives its two surfaces back, and the driver keeps them for the next ones of that size.
+TEST_F(Drawing, SurfacesUsedAgainStartAfresh) {
+    addBackdrop(scene(), "red.png");
+    engine().stage().replaceScene(plainScene("blue.png"), {Transition::Kind::pageTurn, 1});
+    frame(0);
+    wait(1.1);
+    EXPECT_EQ(std::ranges::count(screenshot().pixels, kBlue), 400 * 300);
+
+    RenderTexture& surface = scene().add<RenderTexture>(1);
+    EXPECT_EQ(std::ranges::count(screenshot().pixels, kBlack), 400 * 300) << "nothing of the old pages";
+    surface.removeFromParent();
+    engine().stage().replaceScene(plainScene("green.png"), {Transition::Kind::pageTurn, 1});
+    frame(0);
+    EXPECT_EQ(std::ranges::count(screenshot().pixels, kBlue), 400 * 300);
+    wait(0.5);
+    const Image half = screenshot();
+    EXPECT_EQ(half.at(2, 2), kGreen);
+    EXPECT_EQ(half.at(395, 5), kBlue);
+    wait(0.6);
+    EXPECT_EQ(std::ranges::count(screenshot().pixels, kGreen), 400 * 300);
+}
+
 TEST_F(Drawing, TheSceneThatGoesStandsStillAndWhatItAloneShowedComesBackWhenWanted) {
     addBackdrop(scene(), "red.png");
     Sprite& square = scene().add<Sprite>(0, "blue.png", Vec2{100, 150});

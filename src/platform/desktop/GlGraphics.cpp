@@ -21,6 +21,8 @@ enum Attribute : GLuint { kPosition, kUv, kTint };
 /// Blocks of memory of this size or more go straight back to the system when they are freed.
 [[maybe_unused]] constexpr int kLargeBlock = 1 << 20;
 
+constexpr std::size_t kSpareSurfaces = 2;
+
 constexpr const char* kVertexShader = R"(
     uniform vec2 pixelToClip;
     attribute vec2 position;
@@ -250,6 +252,12 @@ GLuint GlGraphics::putOnDevice(const DevicePicture& picture) const {
 }
 
 TextureId GlGraphics::createSurface(PixelSize size) {
+    const auto sized = [&](TextureId spare) { return surfaces_.at(spare).size == size; };
+    if (const auto spare = std::ranges::find_if(spareSurfaces_, sized); spare != spareSurfaces_.end()) {
+        const TextureId texture = *spare;
+        spareSurfaces_.erase(spare);
+        return texture;
+    }
     const TextureId texture{newTexture()};
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     GLuint framebuffer = 0;
@@ -265,6 +273,12 @@ TextureId GlGraphics::createSurface(PixelSize size) {
 void GlGraphics::destroyTexture(TextureId texture) {
     deleteUnwanted();
     if (texture == target_) setTarget(TextureId::none);
+    if (surfaces_.contains(texture)) {
+        spareSurfaces_.insert(spareSurfaces_.begin(), texture);
+        if (spareSurfaces_.size() <= kSpareSurfaces) return;
+        texture = spareSurfaces_.back();
+        spareSurfaces_.pop_back();
+    }
     if (const auto surface = surfaces_.extract(texture))
         glDeleteFramebuffers(1, &surface.mapped().framebuffer);
     const auto name = static_cast<GLuint>(texture);

@@ -51,6 +51,9 @@ private:
     mutable std::vector<unsigned> unwanted_;
     TextureId white_;
     std::map<TextureId, Surface> surfaces_;
+    /// Surfaces given back, kept for the next that are asked for: a transition needs two of the screen's size
+    /// each time, and a software driver would otherwise free their memory and fault it in again.
+    std::vector<TextureId> spareSurfaces_;
     TextureId target_ = TextureId::none;
     PixelSize targetSize_;
     Rect viewport_;
