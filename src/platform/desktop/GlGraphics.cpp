@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -51,6 +52,18 @@ constexpr const char* kFragmentShader = R"(
         gl_FragColor = texture2D(picture, texel, -0.7) * colour;
     })";
 
+// What is laid on in a plain colour is not sampled at all, which a software driver does much faster.
+constexpr const char* kColourShader = R"(
+    #ifdef GL_FRAGMENT_PRECISION_HIGH
+    precision highp float;
+    #else
+    precision mediump float;
+    #endif
+    varying vec4 colour;
+    void main() {
+        gl_FragColor = colour;
+    })";
+
 void attachShader(GLuint program, GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
@@ -58,10 +71,10 @@ void attachShader(GLuint program, GLenum kind, const char* source) {
     glAttachShader(program, shader);
 }
 
-GLuint useProgram() {
+GLuint buildProgram(const char* fragmentShader) {
     const GLuint program = glCreateProgram();
     attachShader(program, GL_VERTEX_SHADER, kVertexShader);
-    attachShader(program, GL_FRAGMENT_SHADER, kFragmentShader);
+    attachShader(program, GL_FRAGMENT_SHADER, fragmentShader);
     glBindAttribLocation(program, kPosition, "position");
     glBindAttribLocation(program, kUv, "uv");
     glBindAttribLocation(program, kTint, "tint");
@@ -69,8 +82,6 @@ GLuint useProgram() {
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     if (!linked) throw std::runtime_error("the graphics driver cannot build the game's shaders");
-    glUseProgram(program);
-    for (Attribute attribute : {kPosition, kUv, kTint}) glEnableVertexAttribArray(attribute);
     return program;
 }
 
@@ -176,13 +187,14 @@ void use(const std::optional<PixelBox>& clip, const Rect& viewport, PixelSize ta
 
 GlGraphics::GlGraphics(const Window& window)
     : window_(window),
-      pixelToClipUniform_(glGetUniformLocation(useProgram(), "pixelToClip")),
+      pictures_(buildProgram(kFragmentShader)),
+      colours_(buildProgram(kColourShader)),
       allocateLevels_(
           isVersion3() ? reinterpret_cast<decltype(allocateLevels_)>(SDL_GL_GetProcAddress("glTexStorage2D"))
                        : nullptr),
-      canMipmap_(allocateLevels_ || SDL_GL_ExtensionSupported("GL_OES_texture_npot")),
-      white_(createTexture({{1, 1}, {Colour{}}})) {
+      canMipmap_(allocateLevels_ || SDL_GL_ExtensionSupported("GL_OES_texture_npot")) {
     glDisable(GL_DITHER);
+    for (Attribute attribute : {kPosition, kUv, kTint}) glEnableVertexAttribArray(attribute);
     setTarget(TextureId::none);
 #ifdef __GLIBC__
     // A software driver keeps its textures in the process's own memory. Left to itself, the allocator soon
@@ -294,7 +306,7 @@ void GlGraphics::setTarget(TextureId surface) {
                          : Rect{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
-    glUniform2f(pixelToClipUniform_, 2.f / size.width, 2.f / size.height);
+    pictures_.clipSet = colours_.clipSet = false;
 }
 
 // On the screen this also paints the bars.
@@ -310,12 +322,22 @@ void GlGraphics::drawTriangles(const DrawState& state, std::span<const Vertex> v
     use(state.blend);
     use(state.mask);
     use(state.clip, viewport_, targetSize_);
-    glBindTexture(GL_TEXTURE_2D,
-                  static_cast<GLuint>(state.texture == TextureId::none ? white_ : state.texture));
+    switchTo(state.texture == TextureId::none ? colours_ : pictures_);
+    if (state.texture != TextureId::none) glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(state.texture));
     glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].position);
     glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].uv);
     glVertexAttribPointer(kTint, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &vertices[0].tint);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+}
+
+GlGraphics::Program::Program(unsigned program)
+    : id(program), pixelToClip(glGetUniformLocation(program, "pixelToClip")) {}
+
+void GlGraphics::switchTo(Program& program) {
+    if (current_ != &program) glUseProgram(program.id);
+    current_ = &program;
+    if (std::exchange(program.clipSet, true)) return;
+    glUniform2f(program.pixelToClip, 2.f / targetSize_.width, 2.f / targetSize_.height);
 }
 
 Image GlGraphics::readPixels() {
