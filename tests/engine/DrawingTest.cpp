@@ -72,6 +72,22 @@ TEST_F(Drawing, Blends) {
     EXPECT_TRUE(looksLike(at(kMiddle), {255, 102, 0}));
 }
 
+// An opaque picture of one colour is laid on as that colour, without sampling it.
+TEST_F(Drawing, APictureOfOneColourLooksAsItsPixelsDo) {
+    addBackdrop(scene(), "red.png");
+    for (const char* name : {"ochre", "glass"}) {
+        for (int opacity : {255, 102}) {
+            SCOPED_TRACE(testing::Message() << name << " at " << opacity);
+            Sprite& speckled = scene().add<Sprite>(0, std::string(name) + "_speck.png", kMiddle);
+            speckled.setOpacity(opacity);
+            const Colour sampled = at(kMiddle);
+            speckled.setPicture(std::string(name) + ".png");
+            EXPECT_TRUE(looksLike(at(kMiddle), sampled, 1));
+            speckled.removeFromParent();
+        }
+    }
+}
+
 TEST_F(Drawing, OnlyWhatAnOpaquePictureThatFillsTheScreenHidesIsLeftOut) {
     struct Case {
         const char* what;
