@@ -72,6 +72,22 @@ TEST_F(Drawing, Blends) {
     EXPECT_TRUE(looksLike(at(kMiddle), {255, 102, 0}));
 }
 
+// An opaque picture of one colour is laid on as that colour, without sampling it.
+TEST_F(Drawing, APictureOfOneColourLooksAsItsPixelsDo) {
+    addBackdrop(scene(), "red.png");
+    for (const char* name : {"ochre", "glass"}) {
+        for (int opacity : {255, 102}) {
+            SCOPED_TRACE(testing::Message() << name << " at " << opacity);
+            Sprite& speckled = scene().add<Sprite>(0, std::string(name) + "_speck.png", kMiddle);
+            speckled.setOpacity(opacity);
+            const Colour sampled = at(kMiddle);
+            speckled.setPicture(std::string(name) + ".png");
+            EXPECT_TRUE(looksLike(at(kMiddle), sampled, 1));
+            speckled.removeFromParent();
+        }
+    }
+}
+
 TEST_F(Drawing, OnlyWhatAnOpaquePictureThatFillsTheScreenHidesIsLeftOut) {
     struct Case {
         const char* what;
@@ -336,6 +352,28 @@ TEST_F(Drawing, AllThatShowsOfATurningPageIsUpToDate) {
         arriving.setPicture("blue.png");
         EXPECT_LT(std::ranges::count_if(screenshot().pixels, isPaperOverOther), 400);
     }
+}
+
+// A transition gives its two surfaces back, and the driver keeps them for the next ones of that size.
+TEST_F(Drawing, SurfacesUsedAgainStartAfresh) {
+    addBackdrop(scene(), "red.png");
+    engine().stage().replaceScene(plainScene("blue.png"), {Transition::Kind::pageTurn, 1});
+    frame(0);
+    wait(1.1);
+    EXPECT_EQ(std::ranges::count(screenshot().pixels, kBlue), 400 * 300);
+
+    RenderTexture& surface = scene().add<RenderTexture>(1);
+    EXPECT_EQ(std::ranges::count(screenshot().pixels, kBlack), 400 * 300) << "nothing of the old pages";
+    surface.removeFromParent();
+    engine().stage().replaceScene(plainScene("green.png"), {Transition::Kind::pageTurn, 1});
+    frame(0);
+    EXPECT_EQ(std::ranges::count(screenshot().pixels, kBlue), 400 * 300);
+    wait(0.5);
+    const Image half = screenshot();
+    EXPECT_EQ(half.at(2, 2), kGreen);
+    EXPECT_EQ(half.at(395, 5), kBlue);
+    wait(0.6);
+    EXPECT_EQ(std::ranges::count(screenshot().pixels, kGreen), 400 * 300);
 }
 
 TEST_F(Drawing, TheSceneThatGoesStandsStillAndWhatItAloneShowedComesBackWhenWanted) {

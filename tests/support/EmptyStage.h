@@ -21,6 +21,13 @@ struct SampleAssets {
         write("green.png", png({80, 80}, [](int, int) { return kGreen; }));
         write("blue.png", png({80, 80}, [](int, int) { return kBlue; }));
         write("wide.png", png({200, 40}, [](int, int) { return kWhite; }));
+        // One colour each, and the same with a speck in a corner.
+        for (const auto& [name, colour] :
+             {std::pair{"ochre", Colour{200, 120, 40}}, {"glass", {200, 120, 40, 128}}}) {
+            write(std::string(name) + ".png", png({80, 80}, [=](int, int) { return colour; }));
+            write(std::string(name) + "_speck.png",
+                  png({80, 80}, [=](int x, int y) { return x + y == 0 ? kWhite : colour; }));
+        }
         write("red_over_blue.png", png({80, 80}, [](int, int y) { return y < 40 ? kRed : kBlue; }));
         // A small red square near the upper left of a clear canvas.
         write("speck.png", png({80, 80}, [](int x, int y) {

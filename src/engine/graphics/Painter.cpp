@@ -51,6 +51,18 @@ bool thins(Blend blend, bool opaque) {
     return blend.source == Blend::Factor::zero || (blend.destination == Blend::Factor::zero && !opaque);
 }
 
+/// An opaque picture of one colour, laid on through a tint, as that one colour: if it comes out the same.
+std::optional<Colour> asOneColour(const std::optional<Colour>& plain, Colour tint) {
+    if (!plain || plain->a != 255) return std::nullopt;
+    Colour colour = tint;
+    for (std::uint8_t Colour::*channel : {&Colour::r, &Colour::g, &Colour::b}) {
+        const int product = (*plain).*channel * tint.*channel;
+        if (product % 255 != 0) return std::nullopt;
+        colour.*channel = static_cast<std::uint8_t>(product / 255);
+    }
+    return colour;
+}
+
 bool laysOnWhereOpaque(const Paint& paint) {
     return (paint.blend == kBlendNormal || paint.blend == kBlendStraight) && paint.tint.a == 255;
 }
@@ -109,11 +121,19 @@ void Painter::picture(Texture& texture, const Transform& transform, Size size, c
     const Rect box = boxOf(part);
     if (!isOnTarget(box)) return;
 
-    if (drawnScale(texture, transform, size, paint.source) < kShrinksBelow) texture.askForSmallerLevels();
+    // Laid on as a colour, it need not be sampled at all.
+    TextureId id = texture.id();
+    Paint laid = paint;
+    if (const auto colour = asOneColour(texture.plainColour(), paint.tint)) {
+        id = TextureId::none;
+        laid.tint = *colour;
+    } else if (drawnScale(texture, transform, size, paint.source) < kShrinksBelow) {
+        texture.askForSmallerLevels();
+    }
     const Rect& held = texture.heldPart();
     const Rect seeThrough = common(overlap(paint.source, texture.seeThroughPart()), part);
     if (!laysOnWhereOpaque(paint) || seeThrough == part) {
-        quad(texture.id(), transform, size, part, paint, held);
+        quad(id, transform, size, part, laid, held);
         return;
     }
     const Rect uncovered = uncoveredBy(transform, box);
@@ -122,11 +142,10 @@ void Painter::picture(Texture& texture, const Transform& transform, Size size, c
     } else if (uncovered != Rect{0, 0, size_.width, size_.height}) {
         keepOfWhatIsBeneathOnly(united(uncovered, seeThrough.isEmpty() ? Rect{} : boxOf(seeThrough)));
     }
-    Paint opaque = paint;
+    Paint opaque = laid;
     opaque.blend = kBlendOpaque;
-    for (const Rect& piece : around(part, seeThrough))
-        quad(texture.id(), transform, size, piece, opaque, held, true);
-    if (!seeThrough.isEmpty()) quad(texture.id(), transform, size, seeThrough, paint, held);
+    for (const Rect& piece : around(part, seeThrough)) quad(id, transform, size, piece, opaque, held, true);
+    if (!seeThrough.isEmpty()) quad(id, transform, size, seeThrough, laid, held);
 }
 
 void Painter::wash(Colour colour) {

@@ -142,6 +142,7 @@ std::optional<LoadedPicture> PictureLoader::load(const Job& job) const {
     // A plain picture needs but one pixel, stretched; an empty one draws nothing, but is a texture all the
     // same.
     if (shown.plain || shown.isEmpty()) {
+        if (shown.plain && !shown.isEmpty()) picture.plainColour = image->pixels.front();
         *image = {{1, 1}, {image->pixels.front()}};
     } else if (shown.left > 0 || shown.top > 0 || shown.right < width || shown.bottom < height) {
         *image = cut(*image, shown);

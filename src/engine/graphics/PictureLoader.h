@@ -23,6 +23,8 @@ struct LoadedPicture {
     bool opaque = false;
     /// ... and the box round those that show at all, as fractions of the picture from the lower left.
     Rect shownPart;
+    /// For a picture all of one colour, that colour.
+    std::optional<Colour> plainColour;
 };
 
 /// Decodes pictures on worker threads from the moment they are asked for, so that the frame that

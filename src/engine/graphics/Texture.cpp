@@ -43,6 +43,7 @@ TextureId Texture::id() {
     if (auto picture = engine().pictures().take(std::exchange(loading_, {}))) {
         shownPart_ = heldPart_ = picture->shownPart;
         seeThroughPart_ = picture->opaque ? Rect{} : shownPart_;
+        plainColour_ = picture->plainColour;
         if (id_ != TextureId::none) engine().graphics().destroyTexture(id_);
         id_ = engine().graphics().upload(std::move(picture->pixels));
     } else {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -20,6 +21,8 @@ enum Attribute : GLuint { kPosition, kUv, kTint };
 
 /// Blocks of memory of this size or more go straight back to the system when they are freed.
 [[maybe_unused]] constexpr int kLargeBlock = 1 << 20;
+
+constexpr std::size_t kSpareSurfaces = 2;
 
 constexpr const char* kVertexShader = R"(
     uniform vec2 pixelToClip;
@@ -49,6 +52,18 @@ constexpr const char* kFragmentShader = R"(
         gl_FragColor = texture2D(picture, texel, -0.7) * colour;
     })";
 
+// What is laid on in a plain colour is not sampled at all, which a software driver does much faster.
+constexpr const char* kColourShader = R"(
+    #ifdef GL_FRAGMENT_PRECISION_HIGH
+    precision highp float;
+    #else
+    precision mediump float;
+    #endif
+    varying vec4 colour;
+    void main() {
+        gl_FragColor = colour;
+    })";
+
 void attachShader(GLuint program, GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
@@ -56,10 +71,10 @@ void attachShader(GLuint program, GLenum kind, const char* source) {
     glAttachShader(program, shader);
 }
 
-GLuint useProgram() {
+GLuint buildProgram(const char* fragmentShader) {
     const GLuint program = glCreateProgram();
     attachShader(program, GL_VERTEX_SHADER, kVertexShader);
-    attachShader(program, GL_FRAGMENT_SHADER, kFragmentShader);
+    attachShader(program, GL_FRAGMENT_SHADER, fragmentShader);
     glBindAttribLocation(program, kPosition, "position");
     glBindAttribLocation(program, kUv, "uv");
     glBindAttribLocation(program, kTint, "tint");
@@ -67,8 +82,6 @@ GLuint useProgram() {
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     if (!linked) throw std::runtime_error("the graphics driver cannot build the game's shaders");
-    glUseProgram(program);
-    for (Attribute attribute : {kPosition, kUv, kTint}) glEnableVertexAttribArray(attribute);
     return program;
 }
 
@@ -174,13 +187,14 @@ void use(const std::optional<PixelBox>& clip, const Rect& viewport, PixelSize ta
 
 GlGraphics::GlGraphics(const Window& window)
     : window_(window),
-      pixelToClipUniform_(glGetUniformLocation(useProgram(), "pixelToClip")),
+      pictures_(buildProgram(kFragmentShader)),
+      colours_(buildProgram(kColourShader)),
       allocateLevels_(
           isVersion3() ? reinterpret_cast<decltype(allocateLevels_)>(SDL_GL_GetProcAddress("glTexStorage2D"))
                        : nullptr),
-      canMipmap_(allocateLevels_ || SDL_GL_ExtensionSupported("GL_OES_texture_npot")),
-      white_(createTexture({{1, 1}, {Colour{}}})) {
+      canMipmap_(allocateLevels_ || SDL_GL_ExtensionSupported("GL_OES_texture_npot")) {
     glDisable(GL_DITHER);
+    for (Attribute attribute : {kPosition, kUv, kTint}) glEnableVertexAttribArray(attribute);
     setTarget(TextureId::none);
 #ifdef __GLIBC__
     // A software driver keeps its textures in the process's own memory. Left to itself, the allocator soon
@@ -250,6 +264,12 @@ GLuint GlGraphics::putOnDevice(const DevicePicture& picture) const {
 }
 
 TextureId GlGraphics::createSurface(PixelSize size) {
+    const auto sized = [&](TextureId spare) { return surfaces_.at(spare).size == size; };
+    if (const auto spare = std::ranges::find_if(spareSurfaces_, sized); spare != spareSurfaces_.end()) {
+        const TextureId texture = *spare;
+        spareSurfaces_.erase(spare);
+        return texture;
+    }
     const TextureId texture{newTexture()};
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     GLuint framebuffer = 0;
@@ -265,6 +285,12 @@ TextureId GlGraphics::createSurface(PixelSize size) {
 void GlGraphics::destroyTexture(TextureId texture) {
     deleteUnwanted();
     if (texture == target_) setTarget(TextureId::none);
+    if (surfaces_.contains(texture)) {
+        spareSurfaces_.insert(spareSurfaces_.begin(), texture);
+        if (spareSurfaces_.size() <= kSpareSurfaces) return;
+        texture = spareSurfaces_.back();
+        spareSurfaces_.pop_back();
+    }
     if (const auto surface = surfaces_.extract(texture))
         glDeleteFramebuffers(1, &surface.mapped().framebuffer);
     const auto name = static_cast<GLuint>(texture);
@@ -280,7 +306,7 @@ void GlGraphics::setTarget(TextureId surface) {
                          : Rect{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
-    glUniform2f(pixelToClipUniform_, 2.f / size.width, 2.f / size.height);
+    pictures_.clipSet = colours_.clipSet = false;
 }
 
 // On the screen this also paints the bars.
@@ -296,12 +322,22 @@ void GlGraphics::drawTriangles(const DrawState& state, std::span<const Vertex> v
     use(state.blend);
     use(state.mask);
     use(state.clip, viewport_, targetSize_);
-    glBindTexture(GL_TEXTURE_2D,
-                  static_cast<GLuint>(state.texture == TextureId::none ? white_ : state.texture));
+    switchTo(state.texture == TextureId::none ? colours_ : pictures_);
+    if (state.texture != TextureId::none) glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(state.texture));
     glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].position);
     glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].uv);
     glVertexAttribPointer(kTint, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &vertices[0].tint);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+}
+
+GlGraphics::Program::Program(unsigned program)
+    : id(program), pixelToClip(glGetUniformLocation(program, "pixelToClip")) {}
+
+void GlGraphics::switchTo(Program& program) {
+    if (current_ != &program) glUseProgram(program.id);
+    current_ = &program;
+    if (std::exchange(program.clipSet, true)) return;
+    glUniform2f(program.pixelToClip, 2.f / targetSize_.width, 2.f / targetSize_.height);
 }
 
 Image GlGraphics::readPixels() {

@@ -32,13 +32,24 @@ private:
     unsigned putOnDevice(const DevicePicture& picture) const;
     void deleteUnwanted();
 
+    struct Program {
+        explicit Program(unsigned program);
+        unsigned id;
+        int pixelToClip;
+        /// Whether its scale from pixels is that of the present target.
+        bool clipSet = false;
+    };
+    void switchTo(Program& program);
+
     struct Surface {
         unsigned framebuffer;
         PixelSize size;
     };
 
     const Window& window_;
-    int pixelToClipUniform_;
+    Program pictures_;
+    Program colours_;
+    Program* current_ = nullptr;
     /// Sets aside room for every level of a texture at once, if the driver can.
     void (*allocateLevels_)(unsigned target, int levels, unsigned format, int width, int height);
     bool canMipmap_;
@@ -49,8 +60,10 @@ private:
     /// Textures that other threads made and nobody took, to be deleted on the main one.
     mutable std::mutex unwantedMutex_;
     mutable std::vector<unsigned> unwanted_;
-    TextureId white_;
     std::map<TextureId, Surface> surfaces_;
+    /// Surfaces given back, kept for the next that are asked for: a transition needs two of the screen's size
+    /// each time, and a software driver would otherwise free their memory and fault it in again.
+    std::vector<TextureId> spareSurfaces_;
     TextureId target_ = TextureId::none;
     PixelSize targetSize_;
     Rect viewport_;
