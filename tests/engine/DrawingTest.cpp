@@ -27,6 +27,22 @@ struct Drawing : EmptyStage {
     Drawing() : EmptyStage(/*realDrawing=*/true) {}
 
     Colour at(Vec2 point) { return screenshot().at(point.x, point.y); }
+    std::ptrdiff_t pixelsOf(Colour colour) { return std::ranges::count(screenshot().pixels, colour); }
+
+    /// Begins a page turn of a second to a scene of the picture.
+    void turnPageTo(std::string_view picture) {
+        engine().stage().replaceScene(plainScene(picture), {Transition::Kind::pageTurn, 1});
+        frame(0);
+    }
+    /// Half a second later the new page lies at the upper left, and the old one still shows at the upper
+    /// right.
+    Image halfTurned(Colour arriving, Colour going) {
+        wait(0.5);
+        Image half = screenshot();
+        EXPECT_EQ(half.at(2, 2), arriving);
+        EXPECT_EQ(half.at(395, 5), going);
+        return half;
+    }
 };
 
 TEST_F(Drawing, APictureStandsUprightAtHalfItsPixelsAndTurnsClockwise) {
@@ -315,14 +331,10 @@ TEST_F(Drawing, AFadePassesThroughBlack) {
 
 TEST_F(Drawing, APageUnrollsFromTheLeftWithoutAJumpAtEitherEnd) {
     addBackdrop(scene(), "red.png");
-    engine().stage().replaceScene(plainScene("blue.png"), {Transition::Kind::pageTurn, 1});
-    frame(0);
-    EXPECT_EQ(std::ranges::count(screenshot().pixels, kRed), 400 * 300);
+    turnPageTo("blue.png");
+    EXPECT_EQ(pixelsOf(kRed), 400 * 300);
 
-    wait(0.5);
-    const Image half = screenshot();
-    EXPECT_EQ(half.at(2, 2), kBlue);
-    EXPECT_EQ(half.at(395, 5), kRed);
+    const Image half = halfTurned(kBlue, kRed);
     const auto isPaper = [](Colour pixel) { return pixel.g > 150; };
     const auto isShadow = [](Colour pixel) { return pixel.r < 220 && pixel.r > 100 && pixel.g < 30; };
     EXPECT_GT(std::ranges::count_if(half.pixels, isPaper), 4000);
@@ -331,14 +343,13 @@ TEST_F(Drawing, APageUnrollsFromTheLeftWithoutAJumpAtEitherEnd) {
     EXPECT_EQ(std::ranges::count_if(half.pixels, isDark), 0) << "no gap where the page meets the table";
 
     wait(0.5 - kFrame);
-    EXPECT_GT(std::ranges::count(screenshot().pixels, kBlue), 400 * 300 * 0.99);
+    EXPECT_GT(pixelsOf(kBlue), 400 * 300 * 0.99);
 }
 
 // Only the part of the page that shows is painted afresh each frame; the back of the flap is part of it.
 TEST_F(Drawing, AllThatShowsOfATurningPageIsUpToDate) {
     addBackdrop(scene(), "red.png");
-    engine().stage().replaceScene(plainScene("blue.png"), {Transition::Kind::pageTurn, 1});
-    frame(0);
+    turnPageTo("blue.png");
     Sprite& arriving = dynamic_cast<Sprite&>(*scene().children().front());
     // Paper over anything but the blue page; its feathered rim over the red screen counts too.
     const auto isPaperOverOther = [](Colour pixel) {
@@ -357,23 +368,18 @@ TEST_F(Drawing, AllThatShowsOfATurningPageIsUpToDate) {
 // A transition gives its two surfaces back, and the driver keeps them for the next ones of that size.
 TEST_F(Drawing, SurfacesUsedAgainStartAfresh) {
     addBackdrop(scene(), "red.png");
-    engine().stage().replaceScene(plainScene("blue.png"), {Transition::Kind::pageTurn, 1});
-    frame(0);
+    turnPageTo("blue.png");
     wait(1.1);
-    EXPECT_EQ(std::ranges::count(screenshot().pixels, kBlue), 400 * 300);
+    EXPECT_EQ(pixelsOf(kBlue), 400 * 300);
 
     RenderTexture& surface = scene().add<RenderTexture>(1);
-    EXPECT_EQ(std::ranges::count(screenshot().pixels, kBlack), 400 * 300) << "nothing of the old pages";
+    EXPECT_EQ(pixelsOf(kBlack), 400 * 300) << "nothing of the old pages";
     surface.removeFromParent();
-    engine().stage().replaceScene(plainScene("green.png"), {Transition::Kind::pageTurn, 1});
-    frame(0);
-    EXPECT_EQ(std::ranges::count(screenshot().pixels, kBlue), 400 * 300);
-    wait(0.5);
-    const Image half = screenshot();
-    EXPECT_EQ(half.at(2, 2), kGreen);
-    EXPECT_EQ(half.at(395, 5), kBlue);
+    turnPageTo("green.png");
+    EXPECT_EQ(pixelsOf(kBlue), 400 * 300);
+    halfTurned(kGreen, kBlue);
     wait(0.6);
-    EXPECT_EQ(std::ranges::count(screenshot().pixels, kGreen), 400 * 300);
+    EXPECT_EQ(pixelsOf(kGreen), 400 * 300);
 }
 
 TEST_F(Drawing, TheSceneThatGoesStandsStillAndWhatItAloneShowedComesBackWhenWanted) {
