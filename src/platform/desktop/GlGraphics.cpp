@@ -218,7 +218,9 @@ DevicePicture GlGraphics::prepare(Image image, bool shrinks) const {
     const std::lock_guard lock(sharedContextMutex_);
     if (!window_.enterSharedContext()) return picture;
     picture.texture = TextureId{putOnDevice(picture)};
-    // This thread's context must be done with the texture before the main one draws it.
+    // This thread's context must be done with the texture before the main one draws it, and hold on to none:
+    // the main one deletes it, and should be the last to let go of it.
+    glBindTexture(GL_TEXTURE_2D, 0);
     glFinish();
     window_.leaveSharedContext();
     picture.levels.clear();
