@@ -346,7 +346,8 @@ TEST_F(Drawing, APageUnrollsFromTheLeftWithoutAJumpAtEitherEnd) {
     EXPECT_GT(pixelsOf(kBlue), 400 * 300 * 0.99);
 }
 
-// Only the part of the page that shows is painted afresh each frame; the back of the flap is part of it.
+// Only the part of the page that shows is painted afresh each frame, some of it straight onto the screen:
+// the flat page, the roll and the back of the flap.
 TEST_F(Drawing, AllThatShowsOfATurningPageIsUpToDate) {
     addBackdrop(scene(), "red.png");
     turnPageTo("blue.png");
@@ -355,13 +356,18 @@ TEST_F(Drawing, AllThatShowsOfATurningPageIsUpToDate) {
     const auto isPaperOverOther = [](Colour pixel) {
         return pixel.r > 200 && pixel.g > 200 && pixel.g > pixel.b;
     };
-    for (int step = 1; step < 10; ++step) {
+    const auto isGreen = [](Colour pixel) { return pixel.g > pixel.r + 60 && pixel.g > pixel.b + 60; };
+    const auto isDark = [](Colour pixel) { return pixel.r + pixel.g + pixel.b < 60; };
+    for (int step = 1; step < 20; ++step) {
         SCOPED_TRACE(step);
-        wait(0.1);
+        wait(0.05);
         arriving.setPicture("green.png");
         screenshot();
         arriving.setPicture("blue.png");
-        EXPECT_LT(std::ranges::count_if(screenshot().pixels, isPaperOverOther), 400);
+        const Image shown = screenshot();
+        EXPECT_LT(std::ranges::count_if(shown.pixels, isPaperOverOther), 400);
+        EXPECT_EQ(std::ranges::count_if(shown.pixels, isGreen), 0) << "nothing of the page as it was";
+        EXPECT_EQ(std::ranges::count_if(shown.pixels, isDark), 0) << "no gap where the page meets the table";
     }
 }
 

@@ -119,7 +119,7 @@ public:
             const auto start = Stopwatch::now();
             Graphics& graphics = engine().graphics();
             graphics.setTarget(TextureId::none);
-            graphics.clear(kBlack);
+            graphics.clear(kBlack, std::nullopt);
             for (int layer = 0; layer < 2; ++layer) graphics.drawTriangles({.texture = picture.id()}, quad);
             glFinish();
             times.push_back(millisecondsSince(start));

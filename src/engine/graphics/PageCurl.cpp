@@ -172,26 +172,29 @@ Roll rollOf(Size size, float lifted) {
 
 }  // namespace
 
-Rect partOfPageShown(Size size, float lifted) {
+PageShown partOfPageShown(Size size, float lifted) {
     const Roll roll = rollOf(size, lifted);
-    // The flat page and the roll; beyond them, the flap is seen where it lands on the target, folded back.
+    // Beyond the roll, the flap is seen where it lands on the target, folded back.
     Polygon flap = band(size, roll, 2 * roll.crest(), kFar);
     flap = clip(flap, [&](Vec2 p) { return roll.bend(p).x; });
     flap = clip(flap, [&](Vec2 p) { return size.width - roll.bend(p).x; });
     flap = clip(flap, [&](Vec2 p) { return roll.bend(p).y; });
     flap = clip(flap, [&](Vec2 p) { return size.height - roll.bend(p).y; });
-    Rect shown;
-    for (const Polygon& part : {band(size, roll, -kFar, 2 * roll.crest()), flap}) {
-        if (part.empty()) continue;
-        const auto [left, right] = std::ranges::minmax(part, {}, &Vec2::x);
-        const auto [bottom, top] = std::ranges::minmax(part, {}, &Vec2::y);
-        shown = united(shown, {left.x, bottom.y, right.x - left.x, top.y - bottom.y});
-    }
-    // Pictures are sampled between pixels.
-    constexpr float kMargin = 2;
-    return common(
-        {shown.x - kMargin, shown.y - kMargin, shown.width + 2 * kMargin, shown.height + 2 * kMargin},
-        {0, 0, size.width, size.height});
+    const auto boxRound = [&](std::initializer_list<Polygon> parts) {
+        Rect box;
+        for (const Polygon& part : parts) {
+            if (part.empty()) continue;
+            const auto [left, right] = std::ranges::minmax(part, {}, &Vec2::x);
+            const auto [bottom, top] = std::ranges::minmax(part, {}, &Vec2::y);
+            box = united(box, {left.x, bottom.y, right.x - left.x, top.y - bottom.y});
+        }
+        if (box.isEmpty()) return box;
+        // Pictures are sampled between pixels.
+        constexpr float kMargin = 2;
+        return common({box.x - kMargin, box.y - kMargin, box.width + 2 * kMargin, box.height + 2 * kMargin},
+                      {0, 0, size.width, size.height});
+    };
+    return {boxRound({band(size, roll, -kFar, 0)}), boxRound({band(size, roll, 0, 2 * roll.crest()), flap})};
 }
 
 void drawCurledPage(Painter& painter, Texture& page, TextureId beneath, Size size, float lifted) {
@@ -210,9 +213,8 @@ void drawCurledPage(Painter& painter, Texture& page, TextureId beneath, Size siz
             drawBand(texture, colour, from + i * strip, from + (i + 1) * strip);
     };
 
-    // From the table upwards: what the page has not covered yet, the roll's shadow, the face of the page,
-    // the flap's shadow, the flap. The two parts of the table meet along the fold without a gap, and
-    // neither is laid over the other.
+    // From the table upwards: what the page has not covered yet, the roll's shadow, the face of the page
+    // as it rolls, the flap's shadow, the flap. Where the page lies flat, the target shows it already.
     fill(painter, beneath, band(size, roll, 0, kFar), [&](Vec2 p) {
         return Vertex{p, {p.x / size.width, p.y / size.height}, {}};
     });
@@ -222,7 +224,6 @@ void drawCurledPage(Painter& painter, Texture& page, TextureId beneath, Size siz
             return Vertex{p, {}, shadow(0.8f, roll.depth(p) / shadowSpan)};
         });
     }
-    drawBand(page.id(), {}, -kFar, 0);
     drawQuarterTurn(page.id(), {}, 0);
 
     const std::vector<Spoke> outline = outlineOfFlap(size, roll);

@@ -80,11 +80,16 @@ Painter::Painter(Graphics& graphics, Texture& surface, ColourMask mask)
 }
 
 Painter::~Painter() {
+    drawBatches();
+    if (surface_) surface_->drawnInto(drawn_, thinned_);
+}
+
+void Painter::drawBatches() {
     graphics_.setTarget(target_);
     for (const Batch& batch : batches_) {
         graphics_.drawTriangles(batch.state, std::span(vertices_).subspan(batch.first, batch.count));
     }
-    if (surface_) surface_->drawnInto(drawn_, thinned_);
+    forgetWhatIsBeneath();
 }
 
 // Rounded outwards, to every pixel that the box touches.
@@ -100,11 +105,22 @@ void Painter::confineTo(const Rect& box) {
     confinedTo_ = pixelsRound(box);
 }
 
+// Confined to a box, it clears only that, and what was painted before stays round it.
 void Painter::clear(Colour colour) {
+    if (confinedTo_) {
+        drawBatches();
+        graphics_.clear(colour, confinedTo_);
+        const auto [x, y, width, height] = *confinedTo_;
+        const Rect box{static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
+                       static_cast<float>(height)};
+        drawn_ = united(drawn_, box);
+        if (colour.a < 255) thinned_ = united(thinned_, box);
+        return;
+    }
     forgetWhatIsBeneath();
     drawn_ = thinned_ = {};
     graphics_.setTarget(target_);
-    graphics_.clear(colour);
+    graphics_.clear(colour, std::nullopt);
     if (surface_) surface_->clearedTo(colour);
 }
 

@@ -30,7 +30,8 @@ public:
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
 
-    /// Paints only within this box of the target from now on; what lies outside it stays as it was.
+    /// Paints only within this box of the target from now on, clearing too; what lies outside it stays as
+    /// it was.
     void confineTo(const Rect& box);
     void clear(Colour colour);
     /// Stretches the texture over the box from (0, 0) to `size`, mapped by `transform`.
@@ -53,6 +54,7 @@ private:
     void quad(TextureId texture, const Transform& transform, Size size, const Rect& part, const Paint& paint,
               const Rect& held = {0, 0, 1, 1}, bool opaque = false);
     void add(const DrawState& state, std::span<const Vertex> vertices, bool opaque);
+    void drawBatches();
     bool isOnTarget(const Rect& box) const;
     /// What an opaque picture laid on over `box` leaves to be seen of the target: nothing, the rest of it
     /// if that is a box, or else all of it.

@@ -68,10 +68,12 @@ void Stage::keepStillOf(Scene& leaving) {
 void Stage::draw() {
     const Size size = engine().visibleSize();
     const bool turning = leaving_ && transition_.kind == Transition::Kind::pageTurn;
+    const float lifted = turning ? 1 - progress() : 0;
+    const PageShown shown = turning ? partOfPageShown(size, lifted) : PageShown{};
     if (turning) {
         if (!page_) page_ = std::make_unique<Texture>(engine().visiblePixels());
         Painter page(engine().graphics(), page_->id(), size);
-        page.confineTo(partOfPageShown(size, 1 - progress()));
+        page.confineTo(shown.lifted);
         page.clear(kBlack);
         running_->paint(page);
     }
@@ -79,7 +81,12 @@ void Stage::draw() {
     Painter screen(engine().graphics(), TextureId::none, size);
     screen.clear(kBlack);
     if (turning) {
-        drawCurledPage(screen, *page_, still_->id(), size, 1 - progress());
+        // Where the page lies flat it is painted straight onto the screen; the roll and the flap, and the
+        // shadows they cast, reach anywhere.
+        screen.confineTo(shown.flat);
+        running_->paint(screen);
+        screen.confineTo({0, 0, size.width, size.height});
+        drawCurledPage(screen, *page_, still_->id(), size, lifted);
     } else if (leaving_) {
         if (progress() < 0.5f) {
             screen.cover(still_->id());

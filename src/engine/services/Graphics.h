@@ -80,7 +80,8 @@ public:
 
     /// Chooses what the calls below act on: a surface, or the screen for `TextureId::none`.
     virtual void setTarget(TextureId surface) = 0;
-    virtual void clear(Colour colour) = 0;
+    /// Within the box of the target, if one is given; on the screen, the bars are cleared only without one.
+    virtual void clear(Colour colour, const std::optional<PixelBox>& within) = 0;
     virtual void drawTriangles(const DrawState& state, std::span<const Vertex> vertices) = 0;
     virtual Image readPixels() = 0;
 };

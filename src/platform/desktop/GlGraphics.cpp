@@ -311,10 +311,10 @@ void GlGraphics::setTarget(TextureId surface) {
     pictures_.clipSet = colours_.clipSet = false;
 }
 
-// On the screen this also paints the bars.
-void GlGraphics::clear(Colour colour) {
+// On the screen, a clear of all of it also paints the bars.
+void GlGraphics::clear(Colour colour, const std::optional<PixelBox>& within) {
     use(ColourMask::all);
-    use(std::nullopt, viewport_, targetSize_);
+    use(within, viewport_, targetSize_);
     glClearColor(colour.r / 255.f, colour.g / 255.f, colour.b / 255.f, colour.a / 255.f);
     glClear(GL_COLOR_BUFFER_BIT);
 }

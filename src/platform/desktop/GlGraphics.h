@@ -24,7 +24,7 @@ public:
     void destroyTexture(TextureId texture) override;
 
     void setTarget(TextureId surface) override;
-    void clear(Colour colour) override;
+    void clear(Colour colour, const std::optional<PixelBox>& within) override;
     void drawTriangles(const DrawState& state, std::span<const Vertex> vertices) override;
     Image readPixels() override;
 

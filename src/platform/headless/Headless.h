@@ -77,7 +77,7 @@ public:
     TextureId createSurface(PixelSize size) override;
     void destroyTexture(TextureId texture) override { sizes_.erase(texture); }
     void setTarget(TextureId surface) override { target_ = surface; }
-    void clear(Colour) override {}
+    void clear(Colour, const std::optional<PixelBox>&) override {}
     void drawTriangles(const DrawState&, std::span<const Vertex>) override {}
     Image readPixels() override;
 
