@@ -127,7 +127,7 @@ public:
         return percentile(times, 0.5);
     }
 
-    std::vector<double> updates, cookingFrames, floors, screenChanges;
+    std::vector<double> updates, cookingFrames, floors, screenChanges, firstFramesOfOtherTurns;
     std::vector<Drawn> frames;
 
 protected:
@@ -143,13 +143,20 @@ protected:
         updates.push_back(update);
         Game::afterFrame();
         if (std::exchange(lastScene_, &scene()) != &scene()) arrivedAt_ = now();
-        const bool turnBegins = nextTapped_ && engine().stage().isChangingScene();
+        const bool changing = engine().stage().isChangingScene();
+        const bool turnBegins = changing && !wasChanging_;
+        wasChanging_ = changing;
         if (!turnBegins && ++framesSinceDrawn_ < kDrawEvery) return;
 
         const double drawing = drawAndFinish();
-        // The first frame of a turn is timed on its own, and left out of the sample of ordinary frames.
+        // The first frame of a turn, which paints the still of the screen that goes, is timed on its own
+        // and left out of the sample of ordinary frames, whatever began the turn.
         if (turnBegins) {
-            screenChanges.push_back(millisecondsSince(*std::exchange(nextTapped_, {})));
+            if (nextTapped_) {
+                screenChanges.push_back(millisecondsSince(*std::exchange(nextTapped_, {})));
+            } else {
+                firstFramesOfOtherTurns.push_back(drawing);
+            }
             return;
         }
         framesSinceDrawn_ = 0;
@@ -184,6 +191,7 @@ private:
     std::optional<Stopwatch::time_point> nextTapped_;
     const Scene* lastScene_ = nullptr;
     double arrivedAt_ = 0;
+    bool wasChanging_ = false;
     int framesSinceDrawn_ = 0;
     bool cooking_ = false;
 };
@@ -246,6 +254,9 @@ void run() {
     std::cerr << "cooking frame median " << percentile(bench.cookingFrames, 0.5) << " ms over a floor of "
               << floor << " ms; " << bench.frames.size() << " frames drawn of " << bench.updates.size()
               << '\n';
+    std::cerr << "the first frame of a turn that no Next began took "
+              << percentile(bench.firstFramesOfOtherTurns, 1) << " ms at most, of "
+              << bench.firstFramesOfOtherTurns.size() << '\n';
     describeSlowest(bench.frames);
 }
 
