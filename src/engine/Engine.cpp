@@ -80,6 +80,9 @@ void Engine::post(std::function<void()> work) {
 }
 
 void Engine::runAlongside(std::function<void()> work) {
+#ifdef TIFFIN_NO_THREADS
+    return work();
+#endif
     alongside_.push_back({std::async(std::launch::async, std::move(work)), clock_.now()});
 }
 

@@ -11,6 +11,9 @@ constexpr int kClearRim = 4;
 
 /// Enough to decode a screen's pictures side by side, while leaving cores to draw.
 int workerCount() {
+#ifdef TIFFIN_NO_THREADS
+    return 0;  // then the drawing thread decodes each picture when it first needs it
+#endif
     return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, 4);
 }
 
@@ -152,6 +155,9 @@ std::optional<LoadedPicture> PictureLoader::load(const Job& job) const {
 }
 
 void PictureLoader::work(std::stop_token stop) {
+#ifdef TIFFIN_NO_THREADS
+    (void)stop;  // never started
+#else
     std::unique_lock lock(mutex_);
     while (changed_.wait(lock, stop, [&] { return !queue_.empty(); })) {
         const Ticket job = queue_.front().lock();
@@ -170,6 +176,7 @@ void PictureLoader::work(std::stop_token stop) {
         job->state = Job::State::done;
         changed_.notify_all();
     }
+#endif
 }
 
 }  // namespace tiffin

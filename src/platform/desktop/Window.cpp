@@ -95,7 +95,9 @@ Window::Window(const WindowOptions& options)
       sharedWindow_(nullptr, SDL_DestroyWindow),
       sharedContext_(nullptr, SDL_GL_DeleteContext) {
     const PixelSize size =
-        options.size.value_or(options.mode == Mode::fullscreen ? wholeDisplay() : fourByThreeThatFits());
+        options.points ? *options.points
+                       : options.size.value_or(options.mode == Mode::fullscreen ? wholeDisplay()
+                                                                                : fourByThreeThatFits());
     askFor(options.attributes);
     window_.reset(SDL_CreateWindow("Tiffin Time", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                    size.height, flagsFor(options.mode)));

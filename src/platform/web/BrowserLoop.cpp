@@ -1,0 +1,77 @@
+#include "platform/web/BrowserLoop.h"
+
+#include <SDL_events.h>
+#include <emscripten.h>
+
+#include <chrono>
+
+#include "engine/Engine.h"
+#include "platform/desktop/Window.h"
+#include "platform/web/Page.h"
+
+namespace tiffin {
+namespace {
+
+using WallClock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<float>;
+
+constexpr int kHiddenNapMs = 250;
+
+// The loop's own stack lives on across the wait, which the compiler turns into a return to the browser.
+EM_ASYNC_JS(void, waitForDisplayFrame, (), { await new Promise(requestAnimationFrame); });
+
+}  // namespace
+
+void BrowserLoop::run() {
+    auto lastFrame = WallClock::now();
+    auto due = lastFrame;
+    while (!engine_.hasEnded()) {
+        // Touches and keys come from the page, which sees each press once; SDL's copies are dropped.
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+        }
+        setHidden(page::isHidden());
+        if (hidden_) {
+            emscripten_sleep(kHiddenNapMs);
+            engine_.runPosted();
+            lastFrame = WallClock::now();
+            continue;
+        }
+
+        takePresses();
+        const auto now = WallClock::now();
+        engine_.step(Seconds(now - std::exchange(lastFrame, now)).count());
+        engine_.draw();
+        window_.present();
+        page::keepWritableFolder();
+
+        // A display faster than the game's rate skips frames: stirs count frames, and must not get easier.
+        due += std::chrono::duration_cast<WallClock::duration>(Seconds(engine_.frameInterval()));
+        do {
+            waitForDisplayFrame();
+        } while (WallClock::now() + std::chrono::milliseconds(4) < due);
+        due = std::max(due, WallClock::now());
+    }
+    page::keepWritableFolder();
+    page::sayGoodbye();
+}
+
+void BrowserLoop::takePresses() {
+    Input& input = engine_.input();
+    for (const page::Press& press : page::takePresses()) {
+        using Kind = page::Press::Kind;
+        const Vec2 point = window_.toPicture(press.fraction);
+        switch (press.kind) {
+            case Kind::down: input.touchDown(press.pointer, point); break;
+            case Kind::move: input.touchMove(press.pointer, point); break;
+            case Kind::up: input.touchUp(press.pointer); break;
+            case Kind::back: input.backKey(); break;
+        }
+    }
+}
+
+void BrowserLoop::setHidden(bool hidden) {
+    if (std::exchange(hidden_, hidden) == hidden) return;
+    hidden ? engine_.enterBackground() : engine_.enterForeground();
+}
+
+}  // namespace tiffin
