@@ -109,7 +109,9 @@ Window::Window(const WindowOptions& options)
     }
     if (!context_) fail("cannot start OpenGL ES 2");
     SDL_GL_SetSwapInterval(1);
+#ifndef TIFFIN_NO_THREADS  // else there is no other thread to share it with
     openSharedContext();
+#endif
 
     // Not the window's own size: a tiling desktop may already have given it an odd shape.
     const float density = sizeInPixels().height / sizeInPoints().height;

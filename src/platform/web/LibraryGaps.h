@@ -155,9 +155,8 @@ class jthread {
 public:
     template <typename Function>
     explicit jthread(Function function) {
-        thread_ = std::thread([function = std::move(function), token = stop_token(stopped_)]() mutable {
-            function(token);
-        });
+        thread_ = std::thread(
+            [function = std::move(function), token = stop_token(stopped_)]() mutable { function(token); });
     }
     jthread(jthread&&) = default;
     jthread& operator=(jthread&&) = default;

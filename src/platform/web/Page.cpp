@@ -98,3 +98,9 @@ void keepWritableFolder() {
 }
 
 }  // namespace tiffin::page
+
+// The compiler's own fsync waits for the browser's storage in the middle of a frame, which the game's loop
+// cannot do. A file is as safe without it: the loop has the storage written after every change.
+extern "C" int fsync(int) {
+    return 0;
+}

@@ -1,30 +1,37 @@
 #include "platform/web/Play.h"
 
+#include <SDL_hints.h>
+
 #include <random>
 
-#include "engine/Engine.h"
-#include "platform/common/SdlImageCodec.h"
-#include "platform/desktop/GlGraphics.h"
-#include "platform/desktop/MixerAudio.h"
-#include "platform/desktop/Window.h"
 #include "platform/web/BrowserLoop.h"
 #include "platform/web/Page.h"
 
 namespace tiffin {
+namespace {
 
-void playInBrowser(Application& game, System& system, Host& host) {
+WindowOptions canvasFor(const Application& game) {
+    // The loop gives the browser its turn once a frame; SDL must not do it too, from inside the drawing.
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_ASYNCIFY, "0");
     // The picture keeps the shape that the page had when the game started; a later shape gets bars.
-    Window window({.mode = WindowOptions::Mode::windowed,
-                   .points = page::landscapeSize(),
-                   .attributes = game.viewAttributes()});
-    GlGraphics graphics(window);
-    SdlImageCodec images;
-    MixerAudio audio(system);
+    return {.mode = WindowOptions::Mode::windowed,
+            .points = page::landscapeSize(),
+            .attributes = game.viewAttributes()};
+}
 
-    Engine engine({graphics, images, audio, system, host},
-                  {window.visibleSize(), kWebAssetsFolder, kWebWritableFolder, std::random_device()()});
-    if (!engine.launch(game)) throw std::runtime_error("the game could not start");
-    BrowserLoop(engine, window).run();
+}  // namespace
+
+BrowserPlay::BrowserPlay(Application& game, System& system, Host& host)
+    : window_(canvasFor(game)),
+      graphics_(window_),
+      audio_(system),
+      engine_({graphics_, images_, audio_, system, host},
+              {window_.visibleSize(), kWebAssetsFolder, kWebWritableFolder, std::random_device()()}) {
+    if (!engine_.launch(game)) throw std::runtime_error("the game could not start");
+}
+
+void BrowserPlay::run() {
+    BrowserLoop(engine_, window_).run();
 }
 
 }  // namespace tiffin
