@@ -42,6 +42,8 @@ void BrowserLoop::run() {
         engine_.step(Seconds(now - std::exchange(lastFrame, now)).count());
         engine_.draw();
         window_.present();
+        // A tab may be closed at any moment, with no word to the game: what changed is kept at once.
+        engine_.settings().flush();
         page::keepWritableFolder();
 
         // A display faster than the game's rate skips frames: stirs count frames, and must not get easier.

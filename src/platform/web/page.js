@@ -176,7 +176,10 @@ Module.tiffin = (() => {
     return {};
   };
 
-  Module.onRuntimeInitialized = () => document.body.classList.add('playing');
+  Module.onRuntimeInitialized = () => {
+    Module.tiffin.startedAt = performance.now();
+    document.body.classList.add('playing');
+  };
 
   return {
     takePresses(into) {

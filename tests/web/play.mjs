@@ -1,0 +1,140 @@
+// Plays a dish in headless Chromium by touch events, from the start screen to the photo, and holds its
+// screenshots against the desktop build's:
+//   node --experimental-websocket tests/web/play.mjs BUILD_WEB PLAYED OUT
+// PLAYED is what `replay --touches` printed while the desktop build played the same script: its touches, at
+// their times, are sent to the page at the same times, and at each "mark NAME" both builds' pictures are held
+// side by side. Then the sound is switched off, the page reloaded, and the setting must have been kept.
+// Any console error or uncaught exception fails the test.
+import {readFileSync, writeFileSync} from 'node:fs';
+import {join} from 'node:path';
+import {launch, serve} from './devtools.mjs';
+
+const [buildFolder, playedFile, outFolder] = process.argv.slice(2);
+const size = {width: 1024, height: 768};
+// A pixel matches if no channel is further off than this, and a picture if this share of pixels match. The
+// game's clock runs on in the browser as it plays, so animations stand a frame or two apart.
+const kChannelTolerance = 24;
+const kShareThatMatches = 0.97;
+
+const failures = [];
+const fail = (text) => {
+  failures.push(text);
+  console.log(`FAIL ${text}`);
+};
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+const played = readFileSync(playedFile, 'utf8').split('\n').map((line) => line.trim().split(' '))
+                   .filter((words) => words.length >= 2);
+const touches = played.filter((words) => words[1] === 'touch');
+const marks = played.filter((words) => words[1] === 'mark');
+
+const {server, url} = await serve(buildFolder);
+const page = await launch(size);
+page.on('Runtime.consoleAPICalled', (event) => {
+  if (event.type === 'error') fail(`console error: ${event.args.map((a) => a.value ?? a.description).join(' ')}`);
+});
+page.on('Runtime.exceptionThrown', (event) => {
+  fail(`uncaught: ${event.exceptionDetails.exception?.description ?? event.exceptionDetails.text}`);
+});
+page.on('Log.entryAdded', ({entry}) => {
+  if (entry.level === 'error' && entry.source !== 'network') fail(`log error: ${entry.text}`);
+});
+await page.send('Runtime.enable');
+await page.send('Log.enable');
+await page.send('Page.enable');
+
+async function open() {
+  const asked = Date.now();
+  await page.send('Page.navigate', {url});
+  for (let waited = 0; !(await page.evaluate('document.body.classList.contains("playing")')); waited += 20) {
+    if (waited > 60000) throw new Error('the game did not start within a minute');
+    await sleep(20);
+  }
+  return Date.now() - asked;
+}
+
+// The moment at which the game started, on the page's clock, and the wall clock's offset from it.
+async function startedAt() {
+  const [started, now] = await page.evaluate('[Module.tiffin.startedAt, performance.now()]');
+  return Date.now() - (now - started);
+}
+
+async function touch(words) {
+  const [kind, x, y] = words.slice(2);
+  const type = {down: 'touchStart', move: 'touchMove', up: 'touchEnd'}[kind];
+  const points = kind === 'up' ? [] : [{x: Number(x), y: size.height - Number(y), id: 1}];
+  await page.send('Input.dispatchTouchEvent', {type, touchPoints: points});
+}
+
+async function screenshot(name) {
+  const {data} = await page.send('Page.captureScreenshot', {format: 'png'});
+  writeFileSync(join(outFolder, `browser-${name}.png`), Buffer.from(data, 'base64'));
+  return data;
+}
+
+// The share of pixels that match, worked out by the page itself from the two pictures.
+async function matching(browserPng, desktopPng) {
+  return page.evaluate(`(async () => {
+    const pixels = async (png) => {
+      const image = new Image();
+      image.src = 'data:image/png;base64,' + png;
+      await image.decode();
+      const canvas = new OffscreenCanvas(image.width, image.height);
+      const context = canvas.getContext('2d');
+      context.drawImage(image, 0, 0);
+      return context.getImageData(0, 0, image.width, image.height);
+    };
+    const [a, b] = [await pixels('${browserPng}'), await pixels('${desktopPng}')];
+    if (a.width !== b.width || a.height !== b.height) return -1;
+    let matching = 0;
+    for (let i = 0; i < a.data.length; i += 4) {
+      let far = 0;
+      for (let c = 0; c < 3; ++c) far = Math.max(far, Math.abs(a.data[i + c] - b.data[i + c]));
+      matching += far <= ${kChannelTolerance};
+    }
+    return matching / (a.width * a.height);
+  })()`);
+}
+
+const toStart = await open();
+console.log(`start screen after ${toStart} ms`);
+const zero = await startedAt();
+const events = [...touches.map((words) => ({time: Number(words[0]), words})),
+                ...marks.map((words) => ({time: Number(words[0]), words}))].sort((a, b) => a.time - b.time);
+for (const event of events) {
+  const wait = zero + event.time * 1000 - Date.now();
+  if (wait > 0) await sleep(wait);
+  if (event.words[1] === 'touch') {
+    await touch(event.words);
+    continue;
+  }
+  const name = event.words[2];
+  const browser = await screenshot(name);
+  const desktop = readFileSync(join(outFolder, `desktop-${name}.png`)).toString('base64');
+  const share = await matching(browser, desktop);
+  console.log(`${name}: ${(100 * share).toFixed(2)}% of pixels match the desktop's`);
+  if (share < kShareThatMatches) fail(`${name} looks unlike the desktop's (${(100 * share).toFixed(2)}%)`);
+}
+
+// The sound switch of the start screen, once its buttons have come in; then a reload keeps it off.
+const soundSetting = '(() => { try { return JSON.parse(FS.readFile("/data/settings.json", {encoding: "utf8"})).isSound; }' +
+                     ' catch { return undefined; } })()';
+await open();
+await sleep(3500);
+const before = await page.evaluate(soundSetting);
+for (const type of ['touchStart', 'touchEnd']) {
+  await page.send('Input.dispatchTouchEvent',
+                  {type, touchPoints: type === 'touchEnd' ? [] : [{x: 965, y: size.height - 630, id: 1}]});
+}
+await sleep(1500);
+const switched = await page.evaluate(soundSetting);
+await open();
+await sleep(500);
+const kept = await page.evaluate(soundSetting);
+console.log(`sound setting: ${before} before, ${switched} after the switch, ${kept} after a reload`);
+if (switched !== false || kept !== false) fail('the sound switched off does not stay off across a reload');
+
+await page.close();
+server.close();
+console.log(`${failures.length ? 0 : 1} passed, ${failures.length ? 1 : 0} failed`);
+process.exit(failures.length ? 1 : 0);
