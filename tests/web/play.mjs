@@ -53,10 +53,16 @@ async function open() {
   return Date.now() - asked;
 }
 
-// The moment at which the game started, on the page's clock, and the wall clock's offset from it.
-async function startedAt() {
-  const [started, now] = await page.evaluate('[Module.tiffin.startedAt, performance.now()]');
-  return Date.now() - (now - started);
+// The game's own clock, which stands still while a frame takes long, as the first ones do.
+async function gameClock() {
+  const [clock, since] = await page.evaluate('[Module.tiffin.clock ?? 0, performance.now() - (Module.tiffin.clockSeenAt ?? 0)]');
+  return clock + Math.min(since, 100) / 1000;
+}
+
+async function untilGameTime(seconds) {
+  for (let now = await gameClock(); now < seconds - 0.002; now = await gameClock()) {
+    await sleep(Math.min(50, Math.max(1, (seconds - now) * 1000 - 3)));
+  }
 }
 
 async function touch(words) {
@@ -98,12 +104,12 @@ async function matching(browserPng, desktopPng) {
 
 const toStart = await open();
 console.log(`start screen after ${toStart} ms`);
-const zero = await startedAt();
+// Every display frame's time, for the figures of how smoothly it played.
+await page.evaluate('window.frameTimes = []; (function note(t) { frameTimes.push(t); requestAnimationFrame(note); })()');
 const events = [...touches.map((words) => ({time: Number(words[0]), words})),
                 ...marks.map((words) => ({time: Number(words[0]), words}))].sort((a, b) => a.time - b.time);
 for (const event of events) {
-  const wait = zero + event.time * 1000 - Date.now();
-  if (wait > 0) await sleep(wait);
+  await untilGameTime(event.time);
   if (event.words[1] === 'touch') {
     await touch(event.words);
     continue;
@@ -115,6 +121,14 @@ for (const event of events) {
   console.log(`${name}: ${(100 * share).toFixed(2)}% of pixels match the desktop's`);
   if (share < kShareThatMatches) fail(`${name} looks unlike the desktop's (${(100 * share).toFixed(2)}%)`);
 }
+
+const figures = await page.evaluate(`(() => {
+  const gaps = frameTimes.slice(1).map((t, i) => t - frameTimes[i]).sort((a, b) => a - b);
+  const at = (share) => gaps[Math.min(gaps.length - 1, Math.floor(share * gaps.length))];
+  return {frames: gaps.length, median: at(0.5), p99: at(0.99), heapMb: HEAP8.length / 1048576};
+})()`);
+console.log(`frames ${figures.frames}: median ${figures.median.toFixed(1)} ms, 99th percentile ` +
+            `${figures.p99.toFixed(1)} ms; wasm heap ${figures.heapMb} MB after the dish`);
 
 // The sound switch of the start screen, once its buttons have come in; then a reload keeps it off.
 const soundSetting = '(() => { try { return JSON.parse(FS.readFile("/data/settings.json", {encoding: "utf8"})).isSound; }' +

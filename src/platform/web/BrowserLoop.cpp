@@ -42,6 +42,7 @@ void BrowserLoop::run() {
         engine_.step(Seconds(now - std::exchange(lastFrame, now)).count());
         engine_.draw();
         window_.present();
+        page::noteClock(engine_.clock().now());
         // A tab may be closed at any moment, with no word to the game: what changed is kept at once.
         engine_.settings().flush();
         page::keepWritableFolder();

@@ -26,6 +26,10 @@ EM_JS(void, goodbye, (), { Module.tiffin.sayGoodbye(); });
 EM_JS(void, fetchPack, (const char* name), { Module.tiffin.fetchPack(UTF8ToString(name)); });
 EM_JS(int, packsOnTheWay, (), { return Module.tiffin.packsOnTheWay(); });
 EM_JS(void, keepStorage, (), { Module.tiffin.keepStorage(); });
+EM_JS(void, setClock, (double seconds), {
+    Module.tiffin.clock = seconds;
+    Module.tiffin.clockSeenAt = performance.now();
+});
 
 constexpr int kPressesAtOnce = 64;
 
@@ -81,6 +85,10 @@ void fetchPacks(const std::vector<std::string>& packs) {
 
 bool isFetching() {
     return packsOnTheWay() > 0;
+}
+
+void noteClock(double seconds) {
+    setClock(seconds);
 }
 
 void keepWritableFolder() {

@@ -37,6 +37,9 @@ void sayGoodbye();
 void fetchPacks(const std::vector<std::string>& packs);
 bool isFetching();
 
+/// Tells the page how far the game's clock has gone, for whoever drives the page from outside.
+void noteClock(double seconds);
+
 /// Writes the browser storage's copy of the writable folder, if it has changed since the last time.
 void keepWritableFolder();
 

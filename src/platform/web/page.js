@@ -176,10 +176,7 @@ Module.tiffin = (() => {
     return {};
   };
 
-  Module.onRuntimeInitialized = () => {
-    Module.tiffin.startedAt = performance.now();
-    document.body.classList.add('playing');
-  };
+  Module.onRuntimeInitialized = () => document.body.classList.add('playing');
 
   return {
     takePresses(into) {
