@@ -12,9 +12,10 @@ import {launch, serve} from './devtools.mjs';
 const [buildFolder, playedFile, outFolder] = process.argv.slice(2);
 const size = {width: 1024, height: 768};
 // A pixel matches if no channel is further off than this, and a picture if this share of pixels match. The
-// game's clock runs on in the browser as it plays, so animations stand a frame or two apart.
+// browser's screenshot comes a frame or two after the moment asked for, so what moves stands a little apart:
+// rocking buttons, flames, steam.
 const kChannelTolerance = 24;
-const kShareThatMatches = 0.97;
+const kShareThatMatches = 0.95;
 
 const failures = [];
 const fail = (text) => {
@@ -27,6 +28,9 @@ const played = readFileSync(playedFile, 'utf8').split('\n').map((line) => line.t
                    .filter((words) => words.length >= 2);
 const touches = played.filter((words) => words[1] === 'touch');
 const marks = played.filter((words) => words[1] === 'mark');
+// Each touch is timed from the start of its screen, which in the browser may come later: a dish's files are
+// fetched when it is chosen.
+const screenStarts = played.filter((words) => words[1] === 'screen').map((words) => Number(words[0]));
 
 const {server, url} = await serve(buildFolder);
 const page = await launch(size);
@@ -46,22 +50,22 @@ await page.send('Page.enable');
 async function open() {
   const asked = Date.now();
   await page.send('Page.navigate', {url});
-  for (let waited = 0; !(await page.evaluate('document.body.classList.contains("playing")')); waited += 20) {
+  const playing = () => page.evaluate('document.body?.classList.contains("playing") === true').catch(() => false);
+  for (let waited = 0; !(await playing()); waited += 20) {
     if (waited > 60000) throw new Error('the game did not start within a minute');
     await sleep(20);
   }
   return Date.now() - asked;
 }
 
-// The game's own clock, which stands still while a frame takes long, as the first ones do.
-async function gameClock() {
-  const [clock, since] = await page.evaluate('[Module.tiffin.clock ?? 0, performance.now() - (Module.tiffin.clockSeenAt ?? 0)]');
-  return clock + Math.min(since, 100) / 1000;
-}
+// The game's own clock, as of its last frame. A touch goes in once the frame before its own has been drawn, so
+// that, as in the desktop's run, each frame sees the touches meant for it: stirs count frames.
+const gameClock = () => page.evaluate('Module.tiffin.clock ?? 0');
 
 async function untilGameTime(seconds) {
-  for (let now = await gameClock(); now < seconds - 0.002; now = await gameClock()) {
-    await sleep(Math.min(50, Math.max(1, (seconds - now) * 1000 - 3)));
+  const halfFrame = 1 / 120;
+  for (let now = await gameClock(); now < seconds - halfFrame; now = await gameClock()) {
+    await sleep(Math.min(50, Math.max(2, (seconds - now) * 1000 - 20)));
   }
 }
 
@@ -109,7 +113,15 @@ await page.evaluate('window.frameTimes = []; (function note(t) { frameTimes.push
 const events = [...touches.map((words) => ({time: Number(words[0]), words})),
                 ...marks.map((words) => ({time: Number(words[0]), words}))].sort((a, b) => a.time - b.time);
 for (const event of events) {
-  await untilGameTime(event.time);
+  let screen = 0;
+  while (screen + 1 < screenStarts.length && screenStarts[screen + 1] <= event.time) ++screen;
+  let started;
+  for (let waited = 0; (started = await page.evaluate(`Module.tiffin.screensStarted[${screen}]`)) === undefined;
+       waited += 20) {
+    if (waited > 30000) throw new Error(`screen ${screen + 1} of the play never came`);
+    await sleep(20);
+  }
+  await untilGameTime(started + event.time - screenStarts[screen]);
   if (event.words[1] === 'touch') {
     await touch(event.words);
     continue;

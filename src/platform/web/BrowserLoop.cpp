@@ -23,6 +23,8 @@ EM_ASYNC_JS(void, waitForDisplayFrame, (), { await new Promise(requestAnimationF
 }  // namespace
 
 void BrowserLoop::run() {
+    page::noteScreenStarted(engine_.clock().now());  // the first, which the launch began
+    engine_.stage().onSceneStarted = [this](Scene&) { page::noteScreenStarted(engine_.clock().now()); };
     auto lastFrame = WallClock::now();
     auto due = lastFrame;
     while (!engine_.hasEnded()) {

@@ -26,6 +26,7 @@ EM_JS(void, goodbye, (), { Module.tiffin.sayGoodbye(); });
 EM_JS(void, fetchPack, (const char* name), { Module.tiffin.fetchPack(UTF8ToString(name)); });
 EM_JS(int, packsOnTheWay, (), { return Module.tiffin.packsOnTheWay(); });
 EM_JS(void, keepStorage, (), { Module.tiffin.keepStorage(); });
+EM_JS(void, addScreenStart, (double seconds), { Module.tiffin.screensStarted.push(seconds); });
 EM_JS(void, setClock, (double seconds), {
     Module.tiffin.clock = seconds;
     Module.tiffin.clockSeenAt = performance.now();
@@ -89,6 +90,10 @@ bool isFetching() {
 
 void noteClock(double seconds) {
     setClock(seconds);
+}
+
+void noteScreenStarted(double seconds) {
+    addScreenStart(seconds);
 }
 
 void keepWritableFolder() {

@@ -37,8 +37,10 @@ void sayGoodbye();
 void fetchPacks(const std::vector<std::string>& packs);
 bool isFetching();
 
-/// Tells the page how far the game's clock has gone, for whoever drives the page from outside.
+/// Tells the page how far the game's clock has gone, and when each screen began, for whoever drives the page
+/// from outside.
 void noteClock(double seconds);
+void noteScreenStarted(double seconds);
 
 /// Writes the browser storage's copy of the writable folder, if it has changed since the last time.
 void keepWritableFolder();

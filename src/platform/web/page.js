@@ -179,6 +179,7 @@ Module.tiffin = (() => {
   Module.onRuntimeInitialized = () => document.body.classList.add('playing');
 
   return {
+    screensStarted: [],
     takePresses(into) {
       const count = Math.min(into.length / 4, presses.length / 4);
       into.set(presses.splice(0, count * 4));
