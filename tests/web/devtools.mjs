@@ -54,7 +54,12 @@ export async function launch({width, height}) {
     session.socket.close();
     browser.kill();
     return new Promise((resolve) => browser.on('exit', () => {
-      rmSync(profile, {recursive: true, force: true, maxRetries: 5});
+      // Its helper processes may still be writing there for a moment.
+      try {
+        rmSync(profile, {recursive: true, force: true, maxRetries: 10, retryDelay: 200});
+      } catch (error) {
+        console.log(`left ${profile}: ${error.message}`);
+      }
       resolve();
     }));
   };

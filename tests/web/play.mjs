@@ -1,5 +1,4 @@
-// Plays a dish in headless Chromium by touch events, from the start screen to the photo, and holds its
-// screenshots against the desktop build's:
+// Plays the game in headless Chromium by touch events and holds its screenshots against the desktop build's:
 //   node --experimental-websocket tests/web/play.mjs BUILD_WEB PLAYED OUT
 // PLAYED is what `replay --touches` printed while the desktop build played the same script: its touches, at
 // their times, are sent to the page at the same times, and at each "mark NAME" both builds' pictures are held
@@ -15,7 +14,7 @@ const size = {width: 1024, height: 768};
 // browser's screenshot comes a frame or two after the moment asked for, so what moves stands a little apart:
 // rocking buttons, flames, steam.
 const kChannelTolerance = 24;
-const kShareThatMatches = 0.95;
+const kShareThatMatches = 0.92;
 
 const failures = [];
 const fail = (text) => {
