@@ -27,7 +27,7 @@ export function serve(folder) {
   }));
 }
 
-/** Starts headless Chromium with a fresh profile, and resolves to a session on its first page. */
+/** Starts headless Chromium with a fresh profile, and resolves to a connection to its first page. */
 export async function launch({width, height}) {
   const profile = mkdtempSync(join(tmpdir(), 'tiffin-browser-'));
   const flags = ['--headless', '--disable-gpu', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
@@ -48,10 +48,10 @@ export async function launch({width, height}) {
   });
   const port = new URL(address).port;
   const pages = await (await fetch(`http://127.0.0.1:${port}/json/list`)).json();
-  const session = await Session.open(pages.find((page) => page.type === 'page').webSocketDebuggerUrl);
-  await session.send('Emulation.setDeviceMetricsOverride', {width, height, deviceScaleFactor: 1, mobile: false});
-  session.close = () => {
-    session.socket.close();
+  const connection = await Connection.open(pages.find((page) => page.type === 'page').webSocketDebuggerUrl);
+  await connection.send('Emulation.setDeviceMetricsOverride', {width, height, deviceScaleFactor: 1, mobile: false});
+  connection.close = () => {
+    connection.socket.close();
     browser.kill();
     return new Promise((resolve) => browser.on('exit', () => {
       // Its helper processes may still be writing there for a moment.
@@ -63,14 +63,14 @@ export async function launch({width, height}) {
       resolve();
     }));
   };
-  return session;
+  return connection;
 }
 
-class Session {
+class Connection {
   static open(address) {
     const socket = new WebSocket(address);
     return new Promise((resolve, reject) => {
-      socket.onopen = () => resolve(new Session(socket));
+      socket.onopen = () => resolve(new Connection(socket));
       socket.onerror = () => reject(new Error(`cannot reach ${address}`));
     });
   }

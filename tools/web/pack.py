@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Packs the game's assets into the files that the browser fetches:  pack.py SPEC ASSETS OUT
+"""Packs the game's assets into the files that the browser fetches:  pack.py PLAN ASSETS OUT
 
-SPEC (src/platform/web/packs.json) names what the start screen needs, which comes before the first frame, and
+PLAN (src/platform/web/packs.json) names what the start screen needs, which comes before the first frame, and
 what the street needs, which follows at once. Entries are bare names or patterns, anywhere in the assets, or
 FOLDER/PATTERN. Everything else goes into one pack a folder, and a dish lists the folders that it needs.
 
@@ -13,8 +13,8 @@ import pathlib
 import sys
 
 
-def main(spec_file, assets_folder, out_folder):
-    spec = json.loads(pathlib.Path(spec_file).read_text())
+def main(plan_file, assets_folder, out_folder):
+    plan = json.loads(pathlib.Path(plan_file).read_text())
     assets = pathlib.Path(assets_folder)
     out = pathlib.Path(out_folder)
     out.mkdir(parents=True, exist_ok=True)
@@ -22,7 +22,7 @@ def main(spec_file, assets_folder, out_folder):
 
     owner = {}
     for pack in ("start", "street"):
-        for pattern in spec[pack]:
+        for pattern in plan[pack]:
             found = [f for f in files if fnmatch.fnmatchcase(f if "/" in pattern else f.rsplit("/", 1)[-1], pattern)]
             if not found:
                 sys.exit(f"pack.py: no asset matches {pattern!r} of the {pack} pack")
@@ -32,12 +32,12 @@ def main(spec_file, assets_folder, out_folder):
         owner.setdefault(f, f.split("/", 1)[0] if "/" in f else "start")
 
     folders = {f.split("/", 1)[0] for f in files if "/" in f}
-    for dish in spec["dishes"]:
+    for dish in plan["dishes"]:
         for folder in dish["folders"]:
             if folder not in folders:
                 sys.exit(f"pack.py: {dish['name']} needs a folder {folder!r} that the assets lack")
 
-    index = {"packs": {}, "dishes": {str(d["dish"]): d["folders"] for d in spec["dishes"]}}
+    index = {"packs": {}, "dishes": {str(d["dish"]): d["folders"] for d in plan["dishes"]}}
     for pack in sorted(set(owner.values())):
         content = bytearray()
         listed = []
