@@ -8,7 +8,8 @@ CHHOLE = "#b84e12"
 WHOLE_SPICES = [bay_leaf, cinnamon, cardamom, cardamom]
 TEMPERING = [bay_leaf, cinnamon]
 soaked_pea = chick_pea(size=1.05)
-boiled_pea = chick_pea(cooked=.7, size=1.18)
+# One colour for the boiled peas wherever they are: in the pan, in the sieve and in the next pan.
+boiled_pea = chick_pea(cooked=.35, size=1.18)
 
 
 def spices_in_bowl(*small):
@@ -24,7 +25,12 @@ def spices_in_pan(kinds, count, **changes):
 
 def boiled():
     froth = bubbles(70, PAN_RADIUS - 2, CREAM, 7)
-    return liquid("#f7c860", PAN_RADIUS - 2, .15) + heap(boiled_pea(cooked=.9), 130) + spices_in_pan(WHOLE_SPICES, 4, cooked=.6) + froth
+    return liquid("#f7c860", PAN_RADIUS - 2, .15) + heap(boiled_pea, 130) + boiled_spices() + froth
+
+
+def boiled_spices():
+    """The whole spices stay with the peas until the masala pan."""
+    return spices_in_pan(WHOLE_SPICES, 4, cooked=.6)
 
 
 def vegetables(cooked, **changes):
@@ -196,12 +202,14 @@ BOILING = {
     "cb1_seasoning.png": bowl_layer(lambda: spices_in_bowl(*[cardamom(size=1.1)] * 5)),
     "cb1_blue_chick_peas.png": blue_tag("Chick peas"),
     "cb1_chick_peas.png": bowl_of(soaked_pea),
-    "cb1_pan_water.png": pan_layer(lambda: clear_water(PAN_RADIUS + 4, .14)),
+    # Barely tinted, so that what boils in it keeps the colour that it has once it is drained.
+    "cb1_pan_water.png": pan_layer(lambda: clear_water(PAN_RADIUS + 4, .04)),
     "cb1_pan_seasoning.png": pan_layer(lambda: spices_in_pan(WHOLE_SPICES, 9, size=1.1)),
     "cb1_pan_chick_peas1.png": pan_layer(lambda: tossed(soaked_pea, 76, 126, 3)),
     "cb1_pan_chick_peas2.png": pan_layer(boiled),
-    "cb2_bowl_waterNew.png": pan_layer(lambda: water(124) + heap(boiled_pea, 108) + clear_water(124)),
-    "cb2_bowl_chick_peas.png": pan_layer(lambda: group(heap(boiled_pea, 108) + scatter(boiled_pea, 16, 134, evenness=6, hole=100), filter=shadow(3))),
+    "cb2_bowl_waterNew.png": pan_layer(lambda: water(124) + heap(boiled_pea, 108) + group(boiled_spices(), scale=.85) + clear_water(124, .04)),
+    "cb2_bowl_chick_peas.png": pan_layer(lambda: group(heap(boiled_pea, 108) + scatter(boiled_pea, 16, 134, evenness=6, hole=100), filter=shadow(3))
+                                         + group(boiled_spices(), scale=.85)),
     "cb2_bowl_water.png": pan_layer(lambda: draining(WATER, 124)),
 }
 
