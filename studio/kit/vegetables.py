@@ -125,7 +125,10 @@ def chopped_chilli(piece):
     """A thin ring: a glossy dark skin round a pale wall, and in the hollow the white pith with its cream seeds. Some
     are cut on the slant, or lie tipped. No stalk ends: in a heap they read as peas."""
     hollow, seed = piece.paint("#e4f1c0"), piece.paint("#fffbe2", "#f1d58a")
-    across, slant = 6.2, rng.uniform(.6, .92)
+    # One draw of chance decides both the slant and which seeds show, so that whatever is scattered after a ring
+    # keeps its place.
+    chance = rng.random()
+    across, slant = 6.2, .6 + .32 * chance
     inner = across - 1.5
 
     def sliced(r, fill, x=0, y=0):
@@ -134,7 +137,7 @@ def chopped_chilli(piece):
     shade = clipped(oval(inner, inner * slant), sliced(inner, piece.paint("#8fbf5a"), -1.1, -1.1 * slant))
     pith = stroke(f"M{-inner * .6} {-inner * slant * .5}Q0 {inner * slant * .2} {inner * .6} {inner * slant * .5}", piece.paint("#fbfbe4"), 1)
     seeds = "".join(ellipse(1.4, 1, seed, x, y * slant, stroke=piece.paint("#c4a868"), stroke_width=.35)
-                    for x, y in ((-2.3, -1.5), (0, .1), (2.3, 1.6), (-.6, 2.3), (1.3, -1.9)) if rng.random() < .8)
+                    for i, (x, y) in enumerate(((-2.3, -1.5), (0, .1), (2.3, 1.6), (-.6, 2.3), (1.3, -1.9))) if (chance * 7 ** i) % 1 < .8)
     return piece.body(oval(across, across * slant), sliced(across - .9, piece.paint("#3f9a2a")),
                       shade + sliced(inner - .4, hollow, .5, .5 * slant), pith, seeds, gloss=.95, line=.9, lift=1.2)
 
