@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <map>
 
 #include "engine/graphics/Painter.h"
 #include "game/kitchen/BowlStepScreen.h"
@@ -68,6 +69,7 @@ Kind kindOf(const Scene& scene) {
 
 /// One frame that was drawn and timed.
 struct Drawn {
+    int dish;
     std::string screen;
     Kind kind;
     bool turning;     ///< while one screen gives way to the next
@@ -85,8 +87,8 @@ public:
 
     /// Plays every dish once, by touches, from the dish selection back to it.
     void playRound() {
-        for (int dish = 1; dish <= kDishCount; ++dish) {
-            expect(chooseDish(dish), "cannot open the dish");
+        for (dish_ = 1; dish_ <= kDishCount; ++dish_) {
+            expect(chooseDish(dish_), "cannot open the dish");
             while (screenName() != "Tap_To_Eat") {
                 cookScreen();
                 tapNext(shown("BT_Level_Next.png"));
@@ -95,7 +97,7 @@ public:
             expect(goOn(shown("BT_camera.png")), "cannot take the photo");
             expect(goOn(shown("BT_Home.png")), "cannot go home");
             floors.push_back(measureFloor());
-            std::cerr << "dish " << dish << " served after " << millisecondsSince(kStarted) / 1000 << " s\n";
+            std::cerr << "dish " << dish_ << " served after " << millisecondsSince(kStarted) / 1000 << " s\n";
         }
     }
 
@@ -160,7 +162,7 @@ protected:
             return;
         }
         framesSinceDrawn_ = 0;
-        frames.push_back({screenName(), kindOf(scene()), engine().stage().isChangingScene(),
+        frames.push_back({dish_, screenName(), kindOf(scene()), engine().stage().isChangingScene(),
                           now() - arrivedAt_, update, drawing});
         if (cooking_) cookingFrames.push_back(drawing);
     }
@@ -187,6 +189,7 @@ private:
         arrive();
     }
 
+    int dish_ = 0;
     Stopwatch::time_point frameStart_;
     std::optional<Stopwatch::time_point> nextTapped_;
     const Scene* lastScene_ = nullptr;
@@ -195,6 +198,20 @@ private:
     int framesSinceDrawn_ = 0;
     bool cooking_ = false;
 };
+
+/// The screen whose frames cost most in the middle, with what they cost; a screen is told by its dish.
+std::pair<std::string, double> worstScreen(const std::vector<Drawn>& frames) {
+    std::map<std::string, std::vector<double>> byScreen;
+    for (const Drawn& frame : frames) {
+        if (!frame.turning)
+            byScreen["dish " + std::to_string(frame.dish) + " " + frame.screen].push_back(frame.drawing);
+    }
+    std::pair<std::string, double> worst;
+    for (const auto& [screen, drawing] : byScreen) {
+        if (const double median = percentile(drawing, 0.5); median > worst.second) worst = {screen, median};
+    }
+    return worst;
+}
 
 void print(std::string_view name, double value) {
     std::printf("%s %.*f\n", std::string(name).c_str(), value < 10 ? 2 : 1, value);
@@ -245,6 +262,9 @@ void run() {
         print(std::string(kKindNames[kind]) + "_over_floor", percentile(byKind[kind], 0.5) / floor);
         std::cerr << kKindNames[kind] << ": " << byKind[kind].size() << " frames\n";
     }
+    const auto [worst, worstDrawing] = worstScreen(bench.frames);
+    print("worst_screen_over_floor", worstDrawing / floor);
+    std::cerr << "the worst screen is " << worst << '\n';
     print("frame_p99_ms", percentile(totals, 0.99));
     print("frame_p99_over_median", percentile(totals, 0.99) / percentile(totals, 0.5));
     print("update_p99_ms", percentile(bench.updates, 0.99));
