@@ -33,25 +33,37 @@ struct Coverage {
     bool isEmpty() const { return right <= left; }
 };
 
-// Row by row, each column counts the opaque pixels that end in that row; the largest box standing on the
-// row is then found among those heights, with a stack of the columns whose boxes are still growing.
+// In blocks of a few pixels a side, which is many times less work and loses less than a block at each side.
+// Row by row, each column counts the opaque blocks that end in that row; the largest box standing on the row
+// is then found among those heights, with a stack of the columns whose boxes are still growing.
 Coverage::Box largestOpaqueBox(const Image& image) {
+    constexpr int kBlock = 4;
     const auto [width, height] = image.size;
-    std::vector<int> heights(static_cast<std::size_t>(width) + 1, 0);
+    const int columns = width / kBlock;
+    std::vector<int> heights(static_cast<std::size_t>(columns) + 1, 0);
+    std::vector<std::uint8_t> faintest(columns);
     std::vector<int> growing;
     Coverage::Box best;
-    for (int y = 0; y < height; ++y) {
-        const Colour* row = &image.pixels[static_cast<std::size_t>(y) * width];
-        for (int x = 0; x < width; ++x) heights[x] = row[x].a == 255 ? heights[x] + 1 : 0;
+    for (int row = 0; row < height / kBlock; ++row) {
+        std::ranges::fill(faintest, 255);
+        for (int y = row * kBlock; y < (row + 1) * kBlock; ++y) {
+            const Colour* pixel = &image.pixels[static_cast<std::size_t>(y) * width];
+            for (int column = 0; column < columns; ++column) {
+                for (int x = 0; x < kBlock; ++x, ++pixel) faintest[column] &= pixel->a;
+            }
+        }
+        for (int column = 0; column < columns; ++column)
+            heights[column] = faintest[column] == 255 ? heights[column] + 1 : 0;
         growing.clear();
-        for (int x = 0; x <= width; ++x) {
-            while (!growing.empty() && heights[growing.back()] >= heights[x]) {
+        for (int column = 0; column <= columns; ++column) {
+            while (!growing.empty() && heights[growing.back()] >= heights[column]) {
                 const int tallest = heights[growing.back()];
                 growing.pop_back();
                 const int left = growing.empty() ? 0 : growing.back() + 1;
-                if (tallest * (x - left) > best.area()) best = {left, y + 1 - tallest, x, y + 1};
+                if (tallest * (column - left) * kBlock * kBlock > best.area())
+                    best = {left * kBlock, (row + 1 - tallest) * kBlock, column * kBlock, (row + 1) * kBlock};
             }
-            growing.push_back(x);
+            growing.push_back(column);
         }
     }
     return best;
