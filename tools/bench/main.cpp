@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -33,6 +34,12 @@ constexpr auto kFrameInPlay = std::chrono::microseconds(16'667);
 
 double millisecondsSince(Stopwatch::time_point start) {
     return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
+}
+
+/// What all the threads of this process have spent of the processors, which other programs on the machine
+/// change far less than the time on the clock.
+double processorMilliseconds() {
+    return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 }
 
 /// The point below which `share` of the figures lie.
@@ -72,10 +79,12 @@ struct Drawn {
     int dish;
     std::string screen;
     Kind kind;
-    bool turning;     ///< while one screen gives way to the next
+    bool turning;  ///< while one screen gives way to the next
+    bool cooking;
     double onScreen;  ///< seconds on the clock since the screen arrived
     double update;
     double drawing;
+    double drawingOnProcessors;
 
     double total() const { return update + drawing; }
 };
@@ -104,8 +113,10 @@ public:
     /// One run of drawing and finishing the whole screen.
     double drawAndFinish() {
         const auto start = Stopwatch::now();
+        const double processorAtStart = processorMilliseconds();
         engine().draw();
         glFinish();
+        lastDrawingOnProcessors_ = processorMilliseconds() - processorAtStart;
         return millisecondsSince(start);
     }
 
@@ -116,20 +127,23 @@ public:
         const auto corner = [&](float x, float y) { return Vertex{{x * width, y * height}, {x, y}, {}}; };
         const std::array quad{corner(0, 0), corner(1, 0), corner(1, 1),
                               corner(0, 0), corner(1, 1), corner(0, 1)};
-        std::vector<double> times;
+        std::vector<double> times, onProcessors;
         for (int repeat = 0; repeat < kFloorRepeats; ++repeat) {
             const auto start = Stopwatch::now();
+            const double processorAtStart = processorMilliseconds();
             Graphics& graphics = engine().graphics();
             graphics.setTarget(TextureId::none);
             graphics.clear(kBlack, std::nullopt);
             for (int layer = 0; layer < 2; ++layer) graphics.drawTriangles({.texture = picture.id()}, quad);
             glFinish();
             times.push_back(millisecondsSince(start));
+            onProcessors.push_back(processorMilliseconds() - processorAtStart);
         }
+        floorsOnProcessors.push_back(percentile(onProcessors, 0.5));
         return percentile(times, 0.5);
     }
 
-    std::vector<double> updates, cookingFrames, floors, screenChanges, firstFramesOfOtherTurns;
+    std::vector<double> updates, floors, floorsOnProcessors, screenChanges, firstFramesOfOtherTurns;
     std::vector<Drawn> frames;
 
 protected:
@@ -162,9 +176,8 @@ protected:
             return;
         }
         framesSinceDrawn_ = 0;
-        frames.push_back({dish_, screenName(), kindOf(scene()), engine().stage().isChangingScene(),
-                          now() - arrivedAt_, update, drawing});
-        if (cooking_) cookingFrames.push_back(drawing);
+        frames.push_back({dish_, screenName(), kindOf(scene()), engine().stage().isChangingScene(), cooking_,
+                          now() - arrivedAt_, update, drawing, lastDrawingOnProcessors_});
     }
 
 private:
@@ -197,20 +210,46 @@ private:
     bool wasChanging_ = false;
     int framesSinceDrawn_ = 0;
     bool cooking_ = false;
+    double lastDrawingOnProcessors_ = 0;
 };
 
-/// The screen whose frames cost most in the middle, with what they cost; a screen is told by its dish.
-std::pair<std::string, double> worstScreen(const std::vector<Drawn>& frames) {
+/// Fewer frames than this say little of what a screen costs.
+constexpr std::size_t kFramesToJudgeAScreen = 6;
+
+/// What frames cost in the middle, over the floor, by one measure of their drawing.
+struct Costs {
+    double cooking;
+    std::array<double, kKindNames.size()> kinds;
+    std::array<std::size_t, kKindNames.size()> framesOfKind;
+    /// Cooking screens are told apart by their dish, menus by their name alone.
+    std::string worstScreen;
+    double worst = 0;
+};
+
+Costs costsOf(const std::vector<Drawn>& frames, double Drawn::*drawing, double floor) {
+    std::vector<double> cooking;
+    std::array<std::vector<double>, kKindNames.size()> byKind;
     std::map<std::string, std::vector<double>> byScreen;
     for (const Drawn& frame : frames) {
-        if (!frame.turning)
-            byScreen["dish " + std::to_string(frame.dish) + " " + frame.screen].push_back(frame.drawing);
+        if (frame.cooking) cooking.push_back(frame.*drawing);
+        if (frame.turning) continue;
+        byKind[static_cast<std::size_t>(frame.kind)].push_back(frame.*drawing);
+        const std::string dish = frame.kind == Kind::menus ? "" : "dish " + std::to_string(frame.dish) + " ";
+        byScreen[dish + frame.screen].push_back(frame.*drawing);
     }
-    std::pair<std::string, double> worst;
-    for (const auto& [screen, drawing] : byScreen) {
-        if (const double median = percentile(drawing, 0.5); median > worst.second) worst = {screen, median};
+    Costs costs{.cooking = percentile(cooking, 0.5) / floor};
+    for (std::size_t kind = 0; kind < kKindNames.size(); ++kind) {
+        costs.kinds[kind] = percentile(byKind[kind], 0.5) / floor;
+        costs.framesOfKind[kind] = byKind[kind].size();
     }
-    return worst;
+    for (const auto& [screen, drawn] : byScreen) {
+        const double median = percentile(drawn, 0.5) / floor;
+        if (drawn.size() >= kFramesToJudgeAScreen && median > costs.worst) {
+            costs.worstScreen = screen;
+            costs.worst = median;
+        }
+    }
+    return costs;
 }
 
 void print(std::string_view name, double value) {
@@ -252,31 +291,33 @@ void run() {
 
     const double floor = percentile(bench.floors, 0.5);
     std::vector<double> totals;
-    std::array<std::vector<double>, kKindNames.size()> byKind;
-    for (const Drawn& frame : bench.frames) {
-        totals.push_back(frame.total());
-        if (!frame.turning) byKind[static_cast<std::size_t>(frame.kind)].push_back(frame.drawing);
-    }
-    print("frame_over_floor", percentile(bench.cookingFrames, 0.5) / floor);
+    for (const Drawn& frame : bench.frames) totals.push_back(frame.total());
+    const Costs costs = costsOf(bench.frames, &Drawn::drawing, floor);
+    print("frame_over_floor", costs.cooking);
     for (std::size_t kind = 0; kind < kKindNames.size(); ++kind) {
-        print(std::string(kKindNames[kind]) + "_over_floor", percentile(byKind[kind], 0.5) / floor);
-        std::cerr << kKindNames[kind] << ": " << byKind[kind].size() << " frames\n";
+        print(std::string(kKindNames[kind]) + "_over_floor", costs.kinds[kind]);
+        std::cerr << kKindNames[kind] << ": " << costs.framesOfKind[kind] << " frames\n";
     }
-    const auto [worst, worstDrawing] = worstScreen(bench.frames);
-    print("worst_screen_over_floor", worstDrawing / floor);
-    std::cerr << "the worst screen is " << worst << '\n';
+    print("worst_screen_over_floor", costs.worst);
+    std::cerr << "the worst screen is " << costs.worstScreen << '\n';
     print("frame_p99_ms", percentile(totals, 0.99));
     print("frame_p99_over_median", percentile(totals, 0.99) / percentile(totals, 0.5));
     print("update_p99_ms", percentile(bench.updates, 0.99));
     print("screen_change_max_ms", percentile(bench.screenChanges, 1));
     print("peak_rss_mb", memory("VmHWM"));
     print("rss_growth_mb", memoryAfterRound.back() - memoryAfterRound.front());
-    std::cerr << "cooking frame median " << percentile(bench.cookingFrames, 0.5) << " ms over a floor of "
-              << floor << " ms; " << bench.frames.size() << " frames drawn of " << bench.updates.size()
-              << '\n';
+    std::cerr << "cooking frame median " << costs.cooking * floor << " ms over a floor of " << floor
+              << " ms; " << bench.frames.size() << " frames drawn of " << bench.updates.size() << '\n';
     std::cerr << "the first frame of a turn that no Next began took "
               << percentile(bench.firstFramesOfOtherTurns, 1) << " ms at most, of "
               << bench.firstFramesOfOtherTurns.size() << '\n';
+    const Costs onProcessors =
+        costsOf(bench.frames, &Drawn::drawingOnProcessors, percentile(bench.floorsOnProcessors, 0.5));
+    std::cerr << "by processor time, over a floor of " << percentile(bench.floorsOnProcessors, 0.5)
+              << " ms: frame " << onProcessors.cooking;
+    for (std::size_t kind = 0; kind < kKindNames.size(); ++kind)
+        std::cerr << ", " << kKindNames[kind] << " " << onProcessors.kinds[kind];
+    std::cerr << ", worst screen " << onProcessors.worst << " on " << onProcessors.worstScreen << '\n';
     describeSlowest(bench.frames);
 }
 
