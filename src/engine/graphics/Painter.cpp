@@ -62,9 +62,10 @@ int area(const PixelBox& box) {
     return box.width * box.height;
 }
 
-/// Under this many pixels, a core is not worth drawing apart from its rim, nor the part of what is beneath
-/// that it hides worth leaving out.
-constexpr int kWorthDrawingApart = 32 * 32;
+/// Each part costs a draw of its own. So a core is drawn apart from its rim only if it covers this share of
+/// the target at least, and a batch beneath it is drawn round it only if it hides this share of it.
+constexpr float kWorthDrawingApart = 1.f / 512;
+constexpr float kWorthDrawingRound = 1.f / 128;
 
 /// Only tests turn it off, to see that drawing cores apart changes no pixel.
 bool coresApart = true;
@@ -321,7 +322,8 @@ std::optional<PixelBox> Painter::pixelsWithin(const Rect& box) const {
     const PixelBox within = shared({left, bottom, static_cast<int>(std::floor(box.right())) - left,
                                     static_cast<int>(std::floor(box.top())) - bottom},
                                    reachOf({0, 0, size_.width, size_.height}));
-    if (area(within) < kWorthDrawingApart) return std::nullopt;
+    if (static_cast<float>(area(within)) < kWorthDrawingApart * size_.width * size_.height)
+        return std::nullopt;
     return within;
 }
 
@@ -334,7 +336,7 @@ void Painter::hideBeneath(const PixelBox& opaque) {
         const PixelBox reach = batch.state.clip ? shared(touched, *batch.state.clip) : touched;
         const PixelBox hidden = shared(reach, opaque);
         if (area(hidden) == area(reach)) continue;
-        if (area(hidden) < kWorthDrawingApart) {
+        if (static_cast<float>(area(hidden)) < kWorthDrawingRound * size_.width * size_.height) {
             kept.push_back(batch);
             continue;
         }
