@@ -18,8 +18,9 @@ struct Paint {
 /// Collects what is drawn on one target into batches; everything has been drawn once it is destroyed.
 /// It leaves out what cannot be seen: the clear parts of pictures, and whatever an opaque picture hides
 /// when it fills the target, or reaches across it from an edge, or fills it but for the box where a
-/// surface lets something through.
-/// Opaque pictures, and the opaque parts of surfaces, are laid on without blending.
+/// surface lets something through; and, in clipped parts, what an upright opaque picture or core hides.
+/// Opaque pictures, the opaque cores of upright pictures and the opaque parts of surfaces are laid on
+/// without blending.
 class Painter {
 public:
     /// Paints on a surface, or on the screen for `TextureId::none`.
