@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <iostream>
+#include <map>
 
 #include "engine/graphics/Painter.h"
 #include "game/kitchen/BowlStepScreen.h"
@@ -32,6 +34,12 @@ constexpr auto kFrameInPlay = std::chrono::microseconds(16'667);
 
 double millisecondsSince(Stopwatch::time_point start) {
     return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
+}
+
+/// What all the threads of this process have spent of the processors, which other programs on the machine
+/// change far less than the time on the clock.
+double processorMilliseconds() {
+    return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 }
 
 /// The point below which `share` of the figures lie.
@@ -68,12 +76,15 @@ Kind kindOf(const Scene& scene) {
 
 /// One frame that was drawn and timed.
 struct Drawn {
+    int dish;
     std::string screen;
     Kind kind;
-    bool turning;     ///< while one screen gives way to the next
+    bool turning;  ///< while one screen gives way to the next
+    bool cooking;
     double onScreen;  ///< seconds on the clock since the screen arrived
     double update;
     double drawing;
+    double drawingOnProcessors;
 
     double total() const { return update + drawing; }
 };
@@ -85,8 +96,8 @@ public:
 
     /// Plays every dish once, by touches, from the dish selection back to it.
     void playRound() {
-        for (int dish = 1; dish <= kDishCount; ++dish) {
-            expect(chooseDish(dish), "cannot open the dish");
+        for (dish_ = 1; dish_ <= kDishCount; ++dish_) {
+            expect(chooseDish(dish_), "cannot open the dish");
             while (screenName() != "Tap_To_Eat") {
                 cookScreen();
                 tapNext(shown("BT_Level_Next.png"));
@@ -95,15 +106,17 @@ public:
             expect(goOn(shown("BT_camera.png")), "cannot take the photo");
             expect(goOn(shown("BT_Home.png")), "cannot go home");
             floors.push_back(measureFloor());
-            std::cerr << "dish " << dish << " served after " << millisecondsSince(kStarted) / 1000 << " s\n";
+            std::cerr << "dish " << dish_ << " served after " << millisecondsSince(kStarted) / 1000 << " s\n";
         }
     }
 
     /// One run of drawing and finishing the whole screen.
     double drawAndFinish() {
         const auto start = Stopwatch::now();
+        const double processorAtStart = processorMilliseconds();
         engine().draw();
         glFinish();
+        lastDrawingOnProcessors_ = processorMilliseconds() - processorAtStart;
         return millisecondsSince(start);
     }
 
@@ -114,20 +127,23 @@ public:
         const auto corner = [&](float x, float y) { return Vertex{{x * width, y * height}, {x, y}, {}}; };
         const std::array quad{corner(0, 0), corner(1, 0), corner(1, 1),
                               corner(0, 0), corner(1, 1), corner(0, 1)};
-        std::vector<double> times;
+        std::vector<double> times, onProcessors;
         for (int repeat = 0; repeat < kFloorRepeats; ++repeat) {
             const auto start = Stopwatch::now();
+            const double processorAtStart = processorMilliseconds();
             Graphics& graphics = engine().graphics();
             graphics.setTarget(TextureId::none);
             graphics.clear(kBlack, std::nullopt);
             for (int layer = 0; layer < 2; ++layer) graphics.drawTriangles({.texture = picture.id()}, quad);
             glFinish();
             times.push_back(millisecondsSince(start));
+            onProcessors.push_back(processorMilliseconds() - processorAtStart);
         }
+        floorsOnProcessors.push_back(percentile(onProcessors, 0.5));
         return percentile(times, 0.5);
     }
 
-    std::vector<double> updates, cookingFrames, floors, screenChanges, firstFramesOfOtherTurns;
+    std::vector<double> updates, floors, floorsOnProcessors, screenChanges, firstFramesOfOtherTurns;
     std::vector<Drawn> frames;
 
 protected:
@@ -160,9 +176,8 @@ protected:
             return;
         }
         framesSinceDrawn_ = 0;
-        frames.push_back({screenName(), kindOf(scene()), engine().stage().isChangingScene(),
-                          now() - arrivedAt_, update, drawing});
-        if (cooking_) cookingFrames.push_back(drawing);
+        frames.push_back({dish_, screenName(), kindOf(scene()), engine().stage().isChangingScene(), cooking_,
+                          now() - arrivedAt_, update, drawing, lastDrawingOnProcessors_});
     }
 
 private:
@@ -187,6 +202,7 @@ private:
         arrive();
     }
 
+    int dish_ = 0;
     Stopwatch::time_point frameStart_;
     std::optional<Stopwatch::time_point> nextTapped_;
     const Scene* lastScene_ = nullptr;
@@ -194,7 +210,47 @@ private:
     bool wasChanging_ = false;
     int framesSinceDrawn_ = 0;
     bool cooking_ = false;
+    double lastDrawingOnProcessors_ = 0;
 };
+
+/// Fewer frames than this say little of what a screen costs.
+constexpr std::size_t kFramesToJudgeAScreen = 6;
+
+/// What frames cost in the middle, over the floor, by one measure of their drawing.
+struct Costs {
+    double cooking;
+    std::array<double, kKindNames.size()> kinds;
+    std::array<std::size_t, kKindNames.size()> framesOfKind;
+    /// Cooking screens are told apart by their dish, menus by their name alone.
+    std::string worstScreen;
+    double worst = 0;
+};
+
+Costs costsOf(const std::vector<Drawn>& frames, double Drawn::*drawing, double floor) {
+    std::vector<double> cooking;
+    std::array<std::vector<double>, kKindNames.size()> byKind;
+    std::map<std::string, std::vector<double>> byScreen;
+    for (const Drawn& frame : frames) {
+        if (frame.cooking) cooking.push_back(frame.*drawing);
+        if (frame.turning) continue;
+        byKind[static_cast<std::size_t>(frame.kind)].push_back(frame.*drawing);
+        const std::string dish = frame.kind == Kind::menus ? "" : "dish " + std::to_string(frame.dish) + " ";
+        byScreen[dish + frame.screen].push_back(frame.*drawing);
+    }
+    Costs costs{.cooking = percentile(cooking, 0.5) / floor};
+    for (std::size_t kind = 0; kind < kKindNames.size(); ++kind) {
+        costs.kinds[kind] = percentile(byKind[kind], 0.5) / floor;
+        costs.framesOfKind[kind] = byKind[kind].size();
+    }
+    for (const auto& [screen, drawn] : byScreen) {
+        const double median = percentile(drawn, 0.5) / floor;
+        if (drawn.size() >= kFramesToJudgeAScreen && median > costs.worst) {
+            costs.worstScreen = screen;
+            costs.worst = median;
+        }
+    }
+    return costs;
+}
 
 void print(std::string_view name, double value) {
     std::printf("%s %.*f\n", std::string(name).c_str(), value < 10 ? 2 : 1, value);
@@ -235,28 +291,33 @@ void run() {
 
     const double floor = percentile(bench.floors, 0.5);
     std::vector<double> totals;
-    std::array<std::vector<double>, kKindNames.size()> byKind;
-    for (const Drawn& frame : bench.frames) {
-        totals.push_back(frame.total());
-        if (!frame.turning) byKind[static_cast<std::size_t>(frame.kind)].push_back(frame.drawing);
-    }
-    print("frame_over_floor", percentile(bench.cookingFrames, 0.5) / floor);
+    for (const Drawn& frame : bench.frames) totals.push_back(frame.total());
+    const Costs costs = costsOf(bench.frames, &Drawn::drawing, floor);
+    print("frame_over_floor", costs.cooking);
     for (std::size_t kind = 0; kind < kKindNames.size(); ++kind) {
-        print(std::string(kKindNames[kind]) + "_over_floor", percentile(byKind[kind], 0.5) / floor);
-        std::cerr << kKindNames[kind] << ": " << byKind[kind].size() << " frames\n";
+        print(std::string(kKindNames[kind]) + "_over_floor", costs.kinds[kind]);
+        std::cerr << kKindNames[kind] << ": " << costs.framesOfKind[kind] << " frames\n";
     }
+    print("worst_screen_over_floor", costs.worst);
+    std::cerr << "the worst screen is " << costs.worstScreen << '\n';
     print("frame_p99_ms", percentile(totals, 0.99));
     print("frame_p99_over_median", percentile(totals, 0.99) / percentile(totals, 0.5));
     print("update_p99_ms", percentile(bench.updates, 0.99));
     print("screen_change_max_ms", percentile(bench.screenChanges, 1));
     print("peak_rss_mb", memory("VmHWM"));
     print("rss_growth_mb", memoryAfterRound.back() - memoryAfterRound.front());
-    std::cerr << "cooking frame median " << percentile(bench.cookingFrames, 0.5) << " ms over a floor of "
-              << floor << " ms; " << bench.frames.size() << " frames drawn of " << bench.updates.size()
-              << '\n';
+    std::cerr << "cooking frame median " << costs.cooking * floor << " ms over a floor of " << floor
+              << " ms; " << bench.frames.size() << " frames drawn of " << bench.updates.size() << '\n';
     std::cerr << "the first frame of a turn that no Next began took "
               << percentile(bench.firstFramesOfOtherTurns, 1) << " ms at most, of "
               << bench.firstFramesOfOtherTurns.size() << '\n';
+    const Costs onProcessors =
+        costsOf(bench.frames, &Drawn::drawingOnProcessors, percentile(bench.floorsOnProcessors, 0.5));
+    std::cerr << "by processor time, over a floor of " << percentile(bench.floorsOnProcessors, 0.5)
+              << " ms: frame " << onProcessors.cooking;
+    for (std::size_t kind = 0; kind < kKindNames.size(); ++kind)
+        std::cerr << ", " << kKindNames[kind] << " " << onProcessors.kinds[kind];
+    std::cerr << ", worst screen " << onProcessors.worst << " on " << onProcessors.worstScreen << '\n';
     describeSlowest(bench.frames);
 }
 

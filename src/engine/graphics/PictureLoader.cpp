@@ -8,6 +8,11 @@ namespace {
 
 /// The shown part keeps this many clear pixels round it, for the filter to soften its edge into.
 constexpr int kClearRim = 4;
+/// The core keeps this far inside the opaque pixels, so that a filter reaching a pixel beyond the point it
+/// samples still meets only opaque ones.
+constexpr int kCoreInset = 2;
+/// A smaller core would save less than drawing it apart costs.
+constexpr int kSmallestCore = 32 * 32;
 
 /// Enough to decode a screen's pictures side by side, while leaving cores to draw.
 int workerCount() {
@@ -19,9 +24,50 @@ struct Coverage {
     int left = 0, top = 0, right = 0, bottom = 0;  ///< the far sides just outside
     bool opaque = true;
     bool plain = true;  ///< all one colour
+    /// Within the shown part, a box of opaque pixels as large as any; set only if it lets something through.
+    struct Box {
+        int left = 0, top = 0, right = 0, bottom = 0;
+        int area() const { return std::max(right - left, 0) * std::max(bottom - top, 0); }
+    } core;
 
     bool isEmpty() const { return right <= left; }
 };
+
+// In blocks of a few pixels a side, which is many times less work and loses less than a block at each side.
+// Row by row, each column counts the opaque blocks that end in that row; the largest box standing on the row
+// is then found among those heights, with a stack of the columns whose boxes are still growing.
+Coverage::Box largestOpaqueBox(const Image& image) {
+    constexpr int kBlock = 4;
+    const auto [width, height] = image.size;
+    const int columns = width / kBlock;
+    std::vector<int> heights(static_cast<std::size_t>(columns) + 1, 0);
+    std::vector<std::uint8_t> faintest(columns);
+    std::vector<int> growing;
+    Coverage::Box best;
+    for (int row = 0; row < height / kBlock; ++row) {
+        std::ranges::fill(faintest, 255);
+        for (int y = row * kBlock; y < (row + 1) * kBlock; ++y) {
+            const Colour* pixel = &image.pixels[static_cast<std::size_t>(y) * width];
+            for (int column = 0; column < columns; ++column) {
+                for (int x = 0; x < kBlock; ++x, ++pixel) faintest[column] &= pixel->a;
+            }
+        }
+        for (int column = 0; column < columns; ++column)
+            heights[column] = faintest[column] == 255 ? heights[column] + 1 : 0;
+        growing.clear();
+        for (int column = 0; column <= columns; ++column) {
+            while (!growing.empty() && heights[growing.back()] >= heights[column]) {
+                const int tallest = heights[growing.back()];
+                growing.pop_back();
+                const int left = growing.empty() ? 0 : growing.back() + 1;
+                if (tallest * (column - left) * kBlock * kBlock > best.area())
+                    best = {left * kBlock, (row + 1 - tallest) * kBlock, column * kBlock, (row + 1) * kBlock};
+            }
+            growing.push_back(column);
+        }
+    }
+    return best;
+}
 
 // Large pictures are mostly opaque or mostly clear, so rows are taken whole where they can be.
 Coverage measureCoverage(const Image& image) {
@@ -49,6 +95,12 @@ Coverage measureCoverage(const Image& image) {
         shown.bottom = y + 1;
     }
     if (shown.isEmpty()) return {.opaque = false};
+    if (!shown.opaque && !shown.plain) {
+        const Coverage::Box opaque = largestOpaqueBox(image);
+        const Coverage::Box inset{opaque.left + kCoreInset, opaque.top + kCoreInset,
+                                  opaque.right - kCoreInset, opaque.bottom - kCoreInset};
+        if (inset.area() >= kSmallestCore) shown.core = inset;
+    }
     shown.left = std::max(shown.left - kClearRim, 0);
     shown.top = std::max(shown.top - kClearRim, 0);
     shown.right = std::min(shown.right + kClearRim, width);
@@ -133,12 +185,14 @@ std::optional<LoadedPicture> PictureLoader::load(const Job& job) const {
     const auto fraction = [](int pixel, int whole) {
         return static_cast<float>(pixel) / static_cast<float>(whole);
     };
+    const auto part = [&](int left, int top, int right, int bottom) {
+        return Rect{fraction(left, width), fraction(height - bottom, height), fraction(right - left, width),
+                    fraction(bottom - top, height)};
+    };
     LoadedPicture picture{.opaque = shown.opaque};
-    if (!shown.isEmpty()) {
-        picture.shownPart = {fraction(shown.left, width), fraction(height - shown.bottom, height),
-                             fraction(shown.right - shown.left, width),
-                             fraction(shown.bottom - shown.top, height)};
-    }
+    if (!shown.isEmpty()) picture.shownPart = part(shown.left, shown.top, shown.right, shown.bottom);
+    if (const auto& core = shown.core; core.area() > 0)
+        picture.core = part(core.left, core.top, core.right, core.bottom);
     // A plain picture needs but one pixel, stretched; an empty one draws nothing, but is a texture all the
     // same.
     if (shown.plain || shown.isEmpty()) {

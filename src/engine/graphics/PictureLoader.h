@@ -25,6 +25,9 @@ struct LoadedPicture {
     Rect shownPart;
     /// For a picture all of one colour, that colour.
     std::optional<Colour> plainColour;
+    /// For one that lets something through, a large box of it in which filtering meets only opaque pixels;
+    /// empty if there is none worth having.
+    Rect core;
 };
 
 /// Decodes pictures on worker threads from the moment they are asked for, so that the frame that

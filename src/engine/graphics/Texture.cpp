@@ -44,6 +44,7 @@ TextureId Texture::id() {
         shownPart_ = heldPart_ = picture->shownPart;
         seeThroughPart_ = picture->opaque ? Rect{} : shownPart_;
         plainColour_ = picture->plainColour;
+        core_ = picture->core;
         if (id_ != TextureId::none) engine().graphics().destroyTexture(id_);
         id_ = engine().graphics().upload(std::move(picture->pixels));
     } else {

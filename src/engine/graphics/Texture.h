@@ -50,6 +50,9 @@ public:
     /// The box round those that let anything through; outside it, the shown part is opaque.
     const Rect& seeThroughPart() const { return seeThroughPart_; }
     bool isOpaque() const { return seeThroughPart_.isEmpty(); }
+    /// For a picture that lets something through, a box of it that can be laid on unblended, even where it
+    /// is filtered; it may be empty.
+    const Rect& core() const { return core_; }
     /// For a picture all of one colour, that colour.
     const std::optional<Colour>& plainColour() const { return plainColour_; }
     /// What the texture holds, spanning 0 to 1 over it: a picture only its shown part, a surface the whole.
@@ -74,6 +77,7 @@ private:
     Rect shownPart_{0, 0, 1, 1};
     Rect seeThroughPart_{0, 0, 1, 1};
     Rect heldPart_{0, 0, 1, 1};
+    Rect core_;
     std::optional<Colour> plainColour_;
     /// A surface cleared to an opaque colour lets nothing through where it was not thinned.
     bool clearedOpaque_ = false;

@@ -32,6 +32,8 @@ struct Vertex {
     Vec2 position;  ///< in pixels of the target
     Vec2 uv;        ///< (0, 0) is the texture's lower-left corner
     Colour tint;    ///< multiplies the texel; its alpha fades all four channels
+
+    friend constexpr bool operator==(const Vertex&, const Vertex&) = default;
 };
 
 /// Whole pixels of the target, from its lower left.

@@ -169,17 +169,17 @@ void use(ColourMask mask) {
     glColorMask(colours, colours, colours, GL_TRUE);
 }
 
-/// The box of the target, mapped to the framebuffer by the viewport; rounded outwards, so that no pixel of
-/// it is left out.
+/// The box of the target, mapped to the framebuffer by the viewport. A pixel of the framebuffer belongs to
+/// the box that its centre lies in, so that boxes side by side share no pixel and leave none out.
 void use(const std::optional<PixelBox>& clip, const Rect& viewport, PixelSize target) {
     if (!clip) return glDisable(GL_SCISSOR_TEST);
     glEnable(GL_SCISSOR_TEST);
     const float across = viewport.width / target.width;
     const float up = viewport.height / target.height;
-    const auto left = static_cast<GLint>(std::floor(viewport.x + clip->x * across));
-    const auto bottom = static_cast<GLint>(std::floor(viewport.y + clip->y * up));
-    const auto right = static_cast<GLint>(std::ceil(viewport.x + (clip->x + clip->width) * across));
-    const auto top = static_cast<GLint>(std::ceil(viewport.y + (clip->y + clip->height) * up));
+    const auto left = static_cast<GLint>(std::lround(viewport.x + clip->x * across));
+    const auto bottom = static_cast<GLint>(std::lround(viewport.y + clip->y * up));
+    const auto right = static_cast<GLint>(std::lround(viewport.x + (clip->x + clip->width) * across));
+    const auto top = static_cast<GLint>(std::lround(viewport.y + (clip->y + clip->height) * up));
     glScissor(left, bottom, right - left, top - bottom);
 }
 
