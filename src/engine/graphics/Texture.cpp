@@ -45,7 +45,7 @@ TextureId Texture::id() {
         seeThroughPart_ = picture->opaque ? Rect{} : shownPart_;
         plainColour_ = picture->plainColour;
         if (id_ != TextureId::none) engine().graphics().destroyTexture(id_);
-        id_ = engine().graphics().upload(std::move(picture->pixels));
+        id_ = picture->pixels.texture;
     } else {
         file_.clear();
         engine().assets().reportBad(name_, kUndecodable);
