@@ -75,7 +75,8 @@ struct PictureLoader::Job {
 
     explicit Job(Graphics& graphics) : graphics(graphics) {}
     ~Job() {
-        if (picture && picture->pixels.texture != TextureId::none) graphics.destroyTexture(picture->pixels.texture);
+        if (picture && picture->pixels.texture != TextureId::none)
+            graphics.destroyTexture(picture->pixels.texture);
     }
     Job(const Job&) = delete;
     Job& operator=(const Job&) = delete;
@@ -134,7 +135,7 @@ std::optional<LoadedPicture> PictureLoader::take(const Ticket& job) {
 
 void PictureLoader::takeInSome(std::chrono::steady_clock::duration budget) {
     const auto until = std::chrono::steady_clock::now() + budget;
-    while (std::chrono::steady_clock::now() < until) {
+    do {
         const Ticket job = nextDecoded();
         if (!job) {
             if (workers_.empty() && decodeOne()) continue;
@@ -144,7 +145,7 @@ void PictureLoader::takeInSome(std::chrono::steady_clock::duration budget) {
         const std::lock_guard lock(mutex_);
         job->state = Job::State::done;
         decoded_.pop_front();
-    }
+    } while (std::chrono::steady_clock::now() < until);
 }
 
 bool PictureLoader::waitUntilIdle(std::chrono::steady_clock::time_point deadline) {

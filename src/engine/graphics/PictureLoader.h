@@ -53,7 +53,8 @@ public:
     /// its turn. What is not on the device yet goes there at once.
     std::optional<LoadedPicture> take(const Ticket& ticket);
     /// For the drawing thread, between frames: hands decoded pictures to the device, in bands of rows, until
-    /// `budget` is spent. With no workers, it decodes waiting pictures too, one at a time while time is left.
+    /// `budget` is spent, and at least one band. With no workers, it decodes waiting pictures too, one at a
+    /// time while time is left.
     void takeInSome(std::chrono::steady_clock::duration budget);
     /// Waits until the workers have nothing left to decode, or until `deadline`. True if they have finished.
     bool waitUntilIdle(std::chrono::steady_clock::time_point deadline);

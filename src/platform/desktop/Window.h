@@ -20,9 +20,9 @@ struct WindowOptions {
     ViewAttributes attributes = {8, 8, 8, 8, 0, 0, 0};
 };
 
-/// A window with an OpenGL ES context, of version 3 if the driver has it and else 2, current on the thread that
-/// opened it, which is the only one to draw. The visible size is fixed when it opens; if the window is resized,
-/// the picture is scaled to fit, with bars.
+/// A window with an OpenGL ES context, of version 3 if the driver has it and else 2, current on the thread
+/// that opened it, which is the only one to draw. The visible size is fixed when it opens; if the window is
+/// resized, the picture is scaled to fit, with bars.
 class Window {
 public:
     /// Throws `std::runtime_error`, with a line for the player, if there is nothing to draw on.
