@@ -8,12 +8,15 @@
 
 #include "platform/common/SdlSurface.h"
 
-#ifdef __SANITIZE_ADDRESS__
-// Once a graphics driver is unloaded, everything that its globals held looks like a leak. So it stays.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// Once a graphics driver is unloaded, everything that its globals held looks like a leak, and the thread
+// checker loses track of what it was told to overlook in it. So it stays.
 extern "C" int dlclose(void*) {
     return 0;
 }
+#endif
 
+#ifdef __SANITIZE_ADDRESS__
 // SDL never closes its connection to the session bus, which it opens on X11.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so";
