@@ -140,6 +140,7 @@ protected:
     // least a sixtieth of a second, and the decoding gets that far ahead; so it does here.
     void beforeFrame() override {
         engine().pictures().waitUntilIdle(frameStart_ + kFrameInPlay);
+        timeOnDevice();  // what was handed over outside a frame, as the floor was measured, counts for none
         frameStart_ = Stopwatch::now();
     }
 
