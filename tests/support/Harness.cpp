@@ -46,7 +46,8 @@ Harness::Harness(const HarnessOptions& options)
       graphics_(makeGraphics(options, window_.get())),
       engine_({*graphics_, images_, speaker, system_, host},
               {options.size, options.assetsFolder,
-               options.dataFolder.empty() ? temporaryData_.path() : options.dataFolder, options.seed}) {
+               options.dataFolder.empty() ? temporaryData_.path() : options.dataFolder, options.seed,
+               options.loadingThreads}) {
     engine_.stage().onSceneStarted = [this](Scene&) { record("screen", screenName()); };
 }
 

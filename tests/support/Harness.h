@@ -18,6 +18,8 @@ struct HarnessOptions {
     std::uint64_t seed = 1;
     /// Draw with OpenGL, off screen, so that pixels can be read back.
     bool realDrawing = false;
+    /// None: the drawing thread decodes the pictures too, as where there are no threads.
+    int loadingThreads = PictureLoader::workersForThisMachine();
 };
 
 /// An engine with no display, on a clock that is stepped by hand and a finger that is moved by hand.

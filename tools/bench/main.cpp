@@ -1,5 +1,6 @@
 // Plays every dish three times over at full HD with real drawing, and prints what it cost: one
 // "name value" a line. Other programs on the machine change the figures, so compare runs with care.
+// With --short it plays the first dish once, to see that it runs, and its figures mean little.
 
 #include <GLES2/gl2.h>
 
@@ -27,6 +28,7 @@ const Stopwatch::time_point kStarted = Stopwatch::now();
 
 constexpr PixelSize kScreen{1920, 1080};
 constexpr int kRounds = 3;
+constexpr int kShortRounds = 1;
 /// Drawing every frame would take too long; every few frames tell the same story.
 constexpr int kDrawEvery = 150;
 constexpr int kFloorRepeats = 9;
@@ -83,10 +85,11 @@ struct Drawn {
     bool cooking;
     double onScreen;  ///< seconds on the clock since the screen arrived
     double update;
+    double upload;  ///< handing pictures to the driver, between frames or for this one
     double drawing;
     double drawingOnProcessors;
 
-    double total() const { return update + drawing; }
+    double total() const { return update + upload + drawing; }
 };
 
 /// The game, timed frame by frame. Its drawing is timed to the end of the software rasteriser's work.
@@ -94,9 +97,10 @@ class Bench : public Game {
 public:
     Bench() : Game({.size = kScreen, .realDrawing = true}) {}
 
-    /// Plays every dish once, by touches, from the dish selection back to it.
-    void playRound() {
-        for (dish_ = 1; dish_ <= kDishCount; ++dish_) {
+    /// Plays dishes, by touches, from the dish selection back to it.
+    void playRound(int dishes) {
+        for (dish_ = 1; dish_ <= dishes; ++dish_) {
+            dishChosen_ = true;
             expect(chooseDish(dish_), "cannot open the dish");
             while (screenName() != "Tap_To_Eat") {
                 cookScreen();
@@ -143,7 +147,8 @@ public:
         return percentile(times, 0.5);
     }
 
-    std::vector<double> updates, floors, floorsOnProcessors, screenChanges, firstFramesOfOtherTurns;
+    std::vector<double> updates, uploads, floors, floorsOnProcessors, screenChanges, firstFramesOfOtherTurns,
+        firstKitchenFrames;
     std::vector<Drawn> frames;
 
 protected:
@@ -151,36 +156,48 @@ protected:
     // least a sixtieth of a second, and the decoding gets that far ahead; so it does here.
     void beforeFrame() override {
         engine().pictures().waitUntilIdle(frameStart_ + kFrameInPlay);
+        timeOnDevice();  // what was handed over outside a frame, as the floor was measured, counts for none
         frameStart_ = Stopwatch::now();
     }
 
     void afterFrame() override {
-        const double update = millisecondsSince(frameStart_);
+        double upload = timeOnDevice();
+        const double update = millisecondsSince(frameStart_) - upload;
         updates.push_back(update);
         Game::afterFrame();
         if (std::exchange(lastScene_, &scene()) != &scene()) arrivedAt_ = now();
         const bool changing = engine().stage().isChangingScene();
         const bool turnBegins = changing && !wasChanging_;
         wasChanging_ = changing;
-        if (!turnBegins && ++framesSinceDrawn_ < kDrawEvery) return;
+        if (!turnBegins && ++framesSinceDrawn_ < kDrawEvery) return noteUpload(upload);
 
-        const double drawing = drawAndFinish();
+        double drawing = drawAndFinish();
+        const double uploadForThisFrame = timeOnDevice();
+        drawing -= uploadForThisFrame;
+        noteUpload(upload += uploadForThisFrame);
         // The first frame of a turn, which paints the still of the screen that goes, is timed on its own
         // and left out of the sample of ordinary frames, whatever began the turn.
         if (turnBegins) {
             if (nextTapped_) {
                 screenChanges.push_back(millisecondsSince(*std::exchange(nextTapped_, {})));
             } else {
-                firstFramesOfOtherTurns.push_back(drawing);
+                firstFramesOfOtherTurns.push_back(upload + drawing);
+                if (std::exchange(dishChosen_, false)) firstKitchenFrames.push_back(upload + drawing);
             }
             return;
         }
         framesSinceDrawn_ = 0;
         frames.push_back({dish_, screenName(), kindOf(scene()), engine().stage().isChangingScene(), cooking_,
-                          now() - arrivedAt_, update, drawing, lastDrawingOnProcessors_});
+                          now() - arrivedAt_, update, upload, drawing, lastDrawingOnProcessors_});
     }
 
 private:
+    static double timeOnDevice() {
+        return std::chrono::duration<double, std::milli>(engine().pictures().takeTimeOnDevice()).count();
+    }
+
+    void noteUpload(double upload) { uploads.push_back(upload); }
+
     static void expect(bool success, std::string_view problem) {
         if (!success) throw std::runtime_error(std::string(problem));
     }
@@ -211,6 +228,7 @@ private:
     int framesSinceDrawn_ = 0;
     bool cooking_ = false;
     double lastDrawingOnProcessors_ = 0;
+    bool dishChosen_ = false;
 };
 
 /// Fewer frames than this say little of what a screen costs.
@@ -268,12 +286,13 @@ void describeSlowest(std::vector<Drawn> frames) {
     frames.resize(std::min(frames.size(), frames.size() / 100 + 1));
     std::cerr << "the slowest 1 % of frames drawn:\n";
     for (const Drawn& frame : frames) {
-        std::cerr << "  " << frame.total() << " ms (update " << frame.update << ") on " << frame.screen << " "
-                  << (frame.turning ? "turning in, " : "") << frame.onScreen << " s after it came\n";
+        std::cerr << "  " << frame.total() << " ms (update " << frame.update << ", upload " << frame.upload
+                  << ") on " << frame.screen << " " << (frame.turning ? "turning in, " : "") << frame.onScreen
+                  << " s after it came\n";
     }
 }
 
-void run() {
+void run(bool isShort) {
     Bench bench;
     bench.frame(0);
     bench.drawAndFinish();
@@ -283,15 +302,19 @@ void run() {
     bench.wait(4);
     if (!bench.goOn(bench.shown("play.png"))) throw std::runtime_error("cannot start");
     std::vector<double> memoryAfterRound;
-    for (int round = 1; round <= kRounds; ++round) {
-        bench.playRound();
+    const int rounds = isShort ? kShortRounds : kRounds;
+    for (int round = 1; round <= rounds; ++round) {
+        bench.playRound(isShort ? 1 : kDishCount);
         memoryAfterRound.push_back(memory("VmRSS"));
         std::cerr << "round " << round << " after " << millisecondsSince(kStarted) / 1000 << " s\n";
     }
 
     const double floor = percentile(bench.floors, 0.5);
-    std::vector<double> totals;
-    for (const Drawn& frame : bench.frames) totals.push_back(frame.total());
+    std::vector<double> totals, notTurning;
+    for (const Drawn& frame : bench.frames) {
+        totals.push_back(frame.total());
+        if (!frame.turning) notTurning.push_back(frame.total());
+    }
     const Costs costs = costsOf(bench.frames, &Drawn::drawing, floor);
     print("frame_over_floor", costs.cooking);
     for (std::size_t kind = 0; kind < kKindNames.size(); ++kind) {
@@ -302,8 +325,11 @@ void run() {
     std::cerr << "the worst screen is " << costs.worstScreen << '\n';
     print("frame_p99_ms", percentile(totals, 0.99));
     print("frame_p99_over_median", percentile(totals, 0.99) / percentile(totals, 0.5));
+    print("frame_max_ms", percentile(notTurning, 1));
     print("update_p99_ms", percentile(bench.updates, 0.99));
+    print("upload_p99_ms", percentile(bench.uploads, 0.99));
     print("screen_change_max_ms", percentile(bench.screenChanges, 1));
+    print("first_kitchen_frame_max_ms", percentile(bench.firstKitchenFrames, 1));
     print("peak_rss_mb", memory("VmHWM"));
     print("rss_growth_mb", memoryAfterRound.back() - memoryAfterRound.front());
     std::cerr << "cooking frame median " << costs.cooking * floor << " ms over a floor of " << floor
@@ -318,14 +344,20 @@ void run() {
     for (std::size_t kind = 0; kind < kKindNames.size(); ++kind)
         std::cerr << ", " << kKindNames[kind] << " " << onProcessors.kinds[kind];
     std::cerr << ", worst screen " << onProcessors.worst << " on " << onProcessors.worstScreen << '\n';
+    std::vector<double> uploading;
+    std::ranges::copy_if(bench.uploads, std::back_inserter(uploading),
+                         [](double upload) { return upload > 0; });
+    std::cerr << uploading.size() << " frames handed pictures to the driver: " << percentile(uploading, 0.5)
+              << " ms in the middle, " << percentile(uploading, 0.99) << " ms at the 99th percentile, "
+              << percentile(uploading, 1) << " ms at most\n";
     describeSlowest(bench.frames);
 }
 
 }  // namespace
 }  // namespace tiffin
 
-int main() try {
-    tiffin::run();
+int main(int argc, char** argv) try {
+    tiffin::run(argc > 1 && std::string_view(argv[1]) == "--short");
     return 0;
 } catch (const std::exception& error) {
     std::cerr << "bench: " << error.what() << '\n';

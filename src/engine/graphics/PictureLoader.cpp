@@ -120,28 +120,37 @@ Image cut(const Image& image, const Coverage& part) {
 
 }  // namespace
 
+/// A picture goes through these in order. Only the drawing thread takes it past `decoded`, so a job that
+/// holds a texture is held by nothing else, and is the drawing thread's to let go of.
 struct PictureLoader::Job {
-    enum class State { waiting, begun, done };
+    enum class State { waiting, begun, decoded, done };
 
-    explicit Job(const Graphics& graphics) : graphics(graphics) {}
+    explicit Job(Graphics& graphics) : graphics(graphics) {}
     ~Job() {
-        if (picture) graphics.discard(std::move(picture->pixels));
+        if (picture && picture->pixels.texture != TextureId::none)
+            graphics.destroyTexture(picture->pixels.texture);
     }
     Job(const Job&) = delete;
     Job& operator=(const Job&) = delete;
 
-    const Graphics& graphics;
+    Graphics& graphics;
 
     std::filesystem::path file;
     bool shrinks = false;
     State state = State::waiting;
     std::optional<LoadedPicture> picture;
+    // How much of it is on the device: all the levels before this one, and the rows below this in it.
+    std::size_t level = 0;
+    int row = 0;
 };
 
-PictureLoader::PictureLoader(ImageCodec& images, const Graphics& graphics)
+int PictureLoader::workersForThisMachine() {
+    return workerCount();
+}
+
+PictureLoader::PictureLoader(ImageCodec& images, Graphics& graphics, int workers)
     : images_(images), graphics_(graphics) {
-    for (int i = 0; i < workerCount(); ++i)
-        workers_.emplace_back([this](std::stop_token stop) { work(stop); });
+    for (int i = 0; i < workers; ++i) workers_.emplace_back([this](std::stop_token stop) { work(stop); });
 }
 
 PictureLoader::~PictureLoader() {
@@ -166,15 +175,88 @@ std::optional<LoadedPicture> PictureLoader::take(const Ticket& job) {
     if (job->state == Job::State::waiting) {
         job->state = Job::State::begun;
         lock.unlock();
-        return load(*job);
+        job->picture = load(*job);
+    } else {
+        changed_.wait(lock, [&] { return job->state >= Job::State::decoded; });
+        if (job->state == Job::State::done) return std::exchange(job->picture, std::nullopt);
+        lock.unlock();
     }
-    changed_.wait(lock, [&] { return job->state == Job::State::done; });
+    if (job->picture) putOnDevice(*job, std::chrono::steady_clock::time_point::max());
     return std::exchange(job->picture, std::nullopt);
+}
+
+void PictureLoader::takeInSome(std::chrono::steady_clock::duration budget) {
+    const auto until = std::chrono::steady_clock::now() + budget;
+    do {
+        const Ticket job = nextDecoded();
+        if (!job) {
+            if (workers_.empty() && decodeOne()) continue;
+            return;
+        }
+        if (!putOnDevice(*job, until)) return;
+        const std::lock_guard lock(mutex_);
+        job->state = Job::State::done;
+        decoded_.pop_front();
+    } while (std::chrono::steady_clock::now() < until);
 }
 
 bool PictureLoader::waitUntilIdle(std::chrono::steady_clock::time_point deadline) {
     std::unique_lock lock(mutex_);
     return changed_.wait_until(lock, deadline, [&] { return queue_.empty() && working_ == 0; });
+}
+
+PictureLoader::Ticket PictureLoader::nextDecoded() {
+    const std::lock_guard lock(mutex_);
+    while (!decoded_.empty()) {
+        // Skipped if it was abandoned, could not be decoded, or has been taken by a frame that needed it.
+        if (Ticket job = decoded_.front().lock(); job && job->picture) return job;
+        decoded_.pop_front();
+    }
+    return nullptr;
+}
+
+bool PictureLoader::decodeOne() {
+    std::unique_lock lock(mutex_);
+    while (!queue_.empty()) {
+        const Ticket job = queue_.front().lock();
+        queue_.pop_front();
+        if (!job || job->state != Job::State::waiting) continue;
+        job->state = Job::State::begun;
+        lock.unlock();
+        auto picture = load(*job);
+        lock.lock();
+        job->picture = std::move(picture);
+        job->state = Job::State::decoded;
+        decoded_.push_back(job);
+        return true;
+    }
+    return false;
+}
+
+// A band is small enough that handing it over costs a fraction of a frame on a software driver.
+bool PictureLoader::putOnDevice(Job& job, std::chrono::steady_clock::time_point until) {
+    constexpr std::size_t kBandBytes = 1 << 20;
+    const auto started = std::chrono::steady_clock::now();
+    DevicePicture& pixels = job.picture->pixels;
+    if (pixels.texture == TextureId::none) pixels.texture = graphics_.reserve(pixels);
+    while (job.level < pixels.levels.size()) {
+        const Image& image = pixels.levels[job.level];
+        const int bandRows = static_cast<int>(std::max<std::size_t>(
+            1, kBandBytes / (sizeof(Colour) * static_cast<std::size_t>(image.size.width))));
+        const int rows = std::min(bandRows, image.size.height - job.row);
+        graphics_.fill(pixels.texture, static_cast<int>(job.level), image, job.row, rows);
+        job.row += rows;
+        if (job.row == image.size.height) {
+            ++job.level;
+            job.row = 0;
+        }
+        if (std::chrono::steady_clock::now() >= until) break;
+    }
+    const bool whole = job.level == pixels.levels.size();
+    // No second copy of a large picture is kept once the device has it.
+    if (whole) pixels.levels = {};
+    timeOnDevice_ += std::chrono::steady_clock::now() - started;
+    return whole;
 }
 
 std::optional<LoadedPicture> PictureLoader::load(const Job& job) const {
@@ -221,7 +303,8 @@ void PictureLoader::work(std::stop_token stop) {
         lock.lock();
         --working_;
         job->picture = std::move(picture);
-        job->state = Job::State::done;
+        job->state = Job::State::decoded;
+        decoded_.push_back(job);
         changed_.notify_all();
     }
 }

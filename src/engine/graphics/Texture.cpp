@@ -46,7 +46,7 @@ TextureId Texture::id() {
         plainColour_ = picture->plainColour;
         core_ = picture->core;
         if (id_ != TextureId::none) engine().graphics().destroyTexture(id_);
-        id_ = engine().graphics().upload(std::move(picture->pixels));
+        id_ = picture->pixels.texture;
     } else {
         file_.clear();
         engine().assets().reportBad(name_, kUndecodable);
