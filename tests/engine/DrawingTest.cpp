@@ -31,8 +31,10 @@ struct NotingGraphics final : Graphics {
     DevicePicture prepare(Image image, bool shrinks) const override {
         return real.prepare(std::move(image), shrinks);
     }
-    TextureId upload(DevicePicture picture) override { return real.upload(std::move(picture)); }
-    void discard(DevicePicture picture) const override { real.discard(std::move(picture)); }
+    TextureId reserve(const DevicePicture& picture) override { return real.reserve(picture); }
+    void fill(TextureId texture, int level, const Image& image, int firstRow, int rows) override {
+        real.fill(texture, level, image, firstRow, rows);
+    }
     TextureId createSurface(PixelSize size) override { return real.createSurface(size); }
     void destroyTexture(TextureId texture) override { real.destroyTexture(texture); }
     void setTarget(TextureId surface) override { real.setTarget(surface); }
