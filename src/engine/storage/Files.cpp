@@ -94,8 +94,8 @@ FileContents readFileTelling(const std::filesystem::path& path, std::uint64_t mo
     PlainFile file(path);
     if (!file.isOpen()) return {.isMissing = file.isMissing(), .problem = file.problem()};
     if (file.size() > most)
-        return {.problem = "is " + std::to_string(file.size()) + " bytes long, more than the " +
-                           std::to_string(most) + " that it may be"};
+        return {.problem = "is " + std::to_string(file.size()) + " bytes long, where at most " +
+                           std::to_string(most) + " are expected"};
     std::string bytes;
     file.read(0, static_cast<std::size_t>(file.size()), bytes);
     if (!file.problem().empty()) return {.problem = file.problem()};

@@ -7,26 +7,16 @@
 #include "game/frame/Motions.h"
 #include "game/menus/LastScreen.h"
 #include "game/menus/MenuTest.h"
-#include "game/menus/Photo.h"
 #include "support/HostilePictures.h"
 
 namespace tiffin {
 namespace {
 
-constexpr Colour kGreen{0, 200, 0};
 constexpr PixelSize kBomb{60000, 60000};
 
 void savePlainPicture(const std::filesystem::path& file) {
     const auto png = engine().images().encodePng({{8, 8}, std::vector(64, kGreen)});
     ASSERT_TRUE(writeFileWhole(file, *png));
-}
-
-/// What the tap-to-eat screen does, with a plain green dish.
-void takeGreenPhoto() {
-    RenderTexture picture;
-    picture.clear(kGreen);
-    takePhoto(picture);
-    engine().finishWorkAlongside();
 }
 
 /// No file may grow beyond a few bytes while this lasts, as on a full disk.
@@ -48,11 +38,6 @@ private:
     rlimit before_{};
     void (*ignoredSignal_)(int);
 };
-
-void announcePoster(int number) {
-    settings().setInt("lastPosterWas", number);
-    settings().setBool("isWebPosterLoadedInCache" + std::to_string(number), true);
-}
 
 void cachePoster(int number) {
     announcePoster(number);
