@@ -39,6 +39,11 @@ TEST(PictureFiles, OnlyPngAndJpegAreTakenAndNoneIsDecodedBeyondTheBound) {
          false},
         {"jpeg of as many scans as an encoder might write", jpegOfEmptyScans({8, 8}, 60), PixelSize{8, 8},
          true},
+        // A progressive decoder holds all of every plane at once: four at this size would take 512 MB.
+        {"progressive jpeg of four full planes", jpegOfEmptyScans({8192, 8192}, 1, 4), PixelSize{8192, 8192},
+         false},
+        {"progressive jpeg of four full planes, within the bound", jpegOfEmptyScans({64, 64}, 1, 4),
+         PixelSize{64, 64}, true},
         {"bitmap", bitmap(), std::nullopt, false},
     };
     // A pipe would keep a reader waiting for a writer that never comes.

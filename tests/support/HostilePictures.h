@@ -55,17 +55,19 @@ inline std::string jpegClaiming(PixelSize size, std::size_t padding = 0) {
     return jpeg.insert(2, comment);
 }
 
-/// A progressive JPEG of one grey that claims `size` and holds `scans` scans without data. Each costs a
-/// decoder a pass over the whole picture, though the file grows by only 10 bytes.
-inline std::string jpegOfEmptyScans(PixelSize size, int scans) {
+/// A progressive JPEG of `planes` colour planes at full size that claims `size` and holds `scans` scans
+/// without data, all of the first plane. Each costs a decoder a pass over the whole picture, though the file
+/// grows by only 10 bytes.
+inline std::string jpegOfEmptyScans(PixelSize size, int scans, int planes = 1) {
     const auto segment = [](char marker, const std::string& body) {
         return std::string{'\xff', marker} + bigEndian(body.size() + 2, 2) + body;
     };
     const std::string oneCode = std::string(1, '\1') + std::string(16, '\0');  // one code of one bit, for 0
     std::string jpeg = "\xff\xd8";
     jpeg += segment('\xdb', std::string(1, '\0') + std::string(64, '\1'));
-    jpeg += segment('\xc2', "\x08" + bigEndian(size.height, 2) + bigEndian(size.width, 2) +
-                                std::string{'\x01', '\x01', '\x11', '\0'});
+    std::string frame = "\x08" + bigEndian(size.height, 2) + bigEndian(size.width, 2) + char(planes);
+    for (char plane = 1; plane <= planes; ++plane) frame += std::string{plane, '\x11', '\0'};
+    jpeg += segment('\xc2', frame);
     jpeg += segment('\xc4', '\0' + oneCode + '\x10' + oneCode);
     jpeg += segment('\xda', {'\x01', '\x01', '\0', '\0', '\0', '\0'});  // the first of the brightness
     for (int scan = 1; scan < scans; ++scan)

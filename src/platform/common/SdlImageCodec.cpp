@@ -27,6 +27,10 @@ constexpr int kMostSegmentsBeforeTheFrame = 1000;
 /// Encoders write about ten scans, and progressive ones at most a few dozen. Each costs the decoder a pass
 /// over the whole picture, so a small file of many empty scans would keep it busy for minutes.
 constexpr int kMostScans = 100;
+/// What the JPEG decoder may take besides the picture: enough to hold a progressive picture of the largest
+/// size in full colour, whose every scan adds to all of it.
+constexpr std::size_t kMostJpegWorkingMemory =
+    std::size_t{kLargestPictureSide} * kLargestPictureSide * 3 * sizeof(JCOEF) + (16 << 20);
 
 enum class Format { png, jpeg };
 
@@ -172,6 +176,7 @@ bool readJpeg(JpegDecoder& decoder, std::string_view bytes, Image& image) {
     jpeg_decompress_struct& jpeg = decoder.jpeg;
     if (setjmp(decoder.escape)) return false;
     jpeg_create_decompress(&jpeg);
+    jpeg.mem->max_memory_to_use = kMostJpegWorkingMemory;
     jpeg.progress = &decoder.progress;
     jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     jpeg_read_header(&jpeg, TRUE);

@@ -32,12 +32,12 @@ inline std::string opening(const char* link) {
     return std::string("showMoreApps ") + link;
 }
 
-inline constexpr Colour kGreen{0, 200, 0};
+inline constexpr Colour kGreenDish{0, 200, 0};
 
 /// What the tap-to-eat screen does, with a plain green dish.
 inline void takeGreenPhoto() {
     RenderTexture picture;
-    picture.clear(kGreen);
+    picture.clear(kGreenDish);
     takePhoto(picture);
     engine().finishWorkAlongside();
 }

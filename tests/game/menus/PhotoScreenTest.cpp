@@ -15,7 +15,7 @@ namespace {
 constexpr PixelSize kBomb{60000, 60000};
 
 void savePlainPicture(const std::filesystem::path& file) {
-    const auto png = engine().images().encodePng({{8, 8}, std::vector(64, kGreen)});
+    const auto png = engine().images().encodePng({{8, 8}, std::vector(64, kGreenDish)});
     ASSERT_TRUE(writeFileWhole(file, *png));
 }
 
@@ -73,7 +73,7 @@ TEST(PhotoScreen, SharesTheFramedPhotoWithoutTheButtons) {
     EXPECT_EQ(game.events.count("host", "ShareImageJNI"), 1);
     ASSERT_TRUE(shared);
     ASSERT_EQ(shared->size, (PixelSize{1024, 768}));
-    EXPECT_TRUE(isNear(shared->at(512, 350), kGreen));
+    EXPECT_TRUE(isNear(shared->at(512, 350), kGreenDish));
 
     const Image screen = game.screenshot();
     int hiddenByButton = 0;
@@ -166,7 +166,7 @@ TEST(PhotoScreen, APhotoThatCannotBeSavedIsShownFromMemoryAndNoOtherDishIsShared
     const Vec2 framed = engine().visibleSize().centre() + (plate - engine().visibleSize().centre()) * 0.95f;
     const Colour shown = game.screenshot().at(static_cast<int>(framed.x), static_cast<int>(framed.y));
     EXPECT_TRUE(isNear(shown, served.at(static_cast<int>(plate.x), static_cast<int>(plate.y))));
-    EXPECT_FALSE(isNear(shown, kGreen));
+    EXPECT_FALSE(isNear(shown, kGreenDish));
 
     {
         const FullDisk full;
