@@ -123,6 +123,8 @@ Played play(const path& data, const OutsideFile* file) {
         plant(Planted::beforeThePhotoScreen);
         cutTo(game, LastScreen::createScene);
         game.wait(3);
+        letPicturesCome(game);
+        game.screenshot();  // which draws the photo, or finds that it cannot
         EXPECT_EQ(openAlerts(game), 0) << "the alert goes on without a poster that cannot be shown";
         hear(game);
     }

@@ -120,6 +120,11 @@ std::optional<LoadedPicture> PictureLoader::take(const Ticket& job) {
     return std::exchange(job->picture, std::nullopt);
 }
 
+bool PictureLoader::isDone(const Ticket& job) {
+    const std::lock_guard lock(mutex_);
+    return job->state == Job::State::done;
+}
+
 bool PictureLoader::waitUntilIdle(std::chrono::steady_clock::time_point deadline) {
     std::unique_lock lock(mutex_);
     return changed_.wait_until(lock, deadline, [&] { return queue_.empty() && working_ == 0; });

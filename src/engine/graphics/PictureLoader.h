@@ -45,6 +45,8 @@ public:
     /// Nothing if the file cannot be decoded. Waits for a worker that is on it; if none has begun it,
     /// the caller does the work itself rather than wait its turn.
     std::optional<LoadedPicture> take(const Ticket& ticket);
+    /// Whether the picture is decoded, or has proved undecodable, so that `take` would not wait.
+    bool isDone(const Ticket& ticket);
     /// Waits until the workers have nothing left to do, or until `deadline`. True if they have finished.
     bool waitUntilIdle(std::chrono::steady_clock::time_point deadline);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "game/BareScreen.h"
 #include "game/frame/Configuration.h"
 #include "game/menus/Photo.h"
@@ -40,6 +42,13 @@ inline void takeGreenPhoto() {
     picture.clear(kGreenDish);
     takePhoto(picture);
     engine().finishWorkAlongside();
+}
+
+/// Lets the loading threads finish what they are on, such as the poster, which no frame waits for, and then
+/// a frame show it.
+inline void letPicturesCome(Game& game) {
+    engine().pictures().waitUntilIdle(std::chrono::steady_clock::now() + std::chrono::minutes(1));
+    game.frame();
 }
 
 /// What the host does once it has downloaded a poster.

@@ -1,6 +1,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <thread>
 
 #include "engine/storage/Files.h"
 #include "game/frame/Layout.h"
@@ -61,6 +62,7 @@ TEST(PhotoScreen, SharesTheFramedPhotoWithoutTheButtons) {
     takeGreenPhoto();
     cutTo(game, LastScreen::createScene);
     game.wait(2);
+    letPicturesCome(game);
     EXPECT_THAT(game.events.times("host", "loadChartboost"), HappensAt({1.5}));
 
     std::optional<Image> shared;
@@ -106,7 +108,9 @@ TEST(PhotoScreen, ACachedPosterTakesTheInterstitialsPlaceUntilItIsClosed) {
         Game game({.size = size});
         cachePoster(3);
         cutTo(game, LastScreen::createScene);
-        game.wait(2.5);
+        game.wait(1.6);  // the poster is asked for at 1.5 s
+        letPicturesCome(game);
+        game.wait(1);
         EXPECT_THAT(game.events.details("host"), IsEmpty());
 
         const Vec2 middle = engine().visibleSize().centre();
@@ -135,16 +139,44 @@ TEST(PhotoScreen, APosterThatCannotBeShownBlocksNothing) {
         {[&] { poster("not a picture"); }, 1},
         {[&] { poster(pngClaiming(kBomb)); }, 1},
         {[&] { poster(jpegClaiming(kBomb)); }, 1},
+        {[&] {
+             poster(pngClaiming({8, 8}).substr(0, 60));
+         },
+         1},  // found out only once it is decoded
     };
     for (const auto& [prepare, linesNamingIt] : cases) {
         Game game;
         prepare();
         cutTo(game, LastScreen::createScene);
-        game.wait(2);
+        game.wait(1.6);  // the poster is asked for at 1.5 s
+        letPicturesCome(game);
+        game.wait(0.5);  // for the screen to notice that the alert has closed
         EXPECT_EQ(openAlerts(game), 0);
         EXPECT_EQ(game.events.count("missing", "webPoster2.png"), linesNamingIt);
         EXPECT_TRUE(menuWorks(game));
     }
+}
+
+// As a large poster might on a slow machine. Frames come a sixtieth of a second apart, as in play.
+TEST(PhotoScreen, APosterThatTakesLongToDecodeHoldsUpNoFrameAndShowsWhenReady) {
+    using Clock = std::chrono::steady_clock;
+    Game game;
+    announcePoster(1);
+    ASSERT_TRUE(
+        writeFileWhole(engine().writableFolder() / "webPoster1.png", jpegOfEmptyScans({8192, 8192}, 100)));
+    cutTo(game, LastScreen::createScene);
+    game.wait(1);  // the poster is asked for at 1.5 s
+    const Clock::time_point start = Clock::now();
+    Clock::duration longest{};
+    while (!game.findShown("web_close.png") && Clock::now() - start < std::chrono::minutes(1)) {
+        const Clock::time_point before = Clock::now();
+        game.frame();
+        longest = std::max(longest, Clock::now() - before);
+        std::this_thread::sleep_until(before + std::chrono::microseconds(16'667));
+    }
+    EXPECT_TRUE(game.findShown("web_close.png"));
+    EXPECT_LT(longest, std::chrono::milliseconds(300))
+        << "the poster came after " << std::chrono::duration<double>(Clock::now() - start).count() << " s";
 }
 
 // The photo of an earlier dish lies in the file when the disk fills up.
@@ -225,6 +257,8 @@ TEST(PhotoScreen, NoTimingOfShareAndBackKeysStacksAlertsOrLeavesTheMenuOff) {
             }
             game.wait(2);
             ASSERT_LE(openAlerts(game), 1);
+            letPicturesCome(game);
+            game.wait(1);
 
             if (openAlerts(game) == 1) {
                 ASSERT_FALSE(menuWorks(game));
