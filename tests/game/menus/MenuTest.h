@@ -1,7 +1,5 @@
 #pragma once
 
-#include <chrono>
-
 #include "game/BareScreen.h"
 #include "game/frame/Configuration.h"
 #include "game/menus/Photo.h"
@@ -44,10 +42,9 @@ inline void takeGreenPhoto() {
     engine().finishWorkAlongside();
 }
 
-/// Lets the loading threads finish what they are on, such as the poster, which no frame waits for, and then
-/// a frame show it.
+/// Lets the loading threads finish the poster or the photo, which no frame waits for, and a frame show it.
 inline void letPicturesCome(Game& game) {
-    engine().pictures().waitUntilIdle(std::chrono::steady_clock::now() + std::chrono::minutes(1));
+    game.letPicturesCome();
     game.frame();
 }
 
