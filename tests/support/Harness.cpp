@@ -71,6 +71,10 @@ void Harness::wait(double seconds) {
     for (long frames = std::lround(seconds / kFrame); frames > 0; --frames) frame();
 }
 
+void Harness::letPicturesCome() {
+    engine_.pictures().waitUntilIdle(std::chrono::steady_clock::now() + std::chrono::minutes(1));
+}
+
 bool Harness::waitUntil(const std::function<bool()>& condition, double patience) {
     for (long frames = std::lround(patience / kFrame); frames > 0 && !condition(); --frames) frame();
     return condition();

@@ -60,6 +60,7 @@ void Replay::obey(const std::string& line) {
         read(words, seconds);
         require(!std::isnan(seconds) && seconds >= 0, "time only goes forwards");
         require(seconds <= kLongestWait, "a wait is a day (86400 seconds) at most");
+        letPicturesCome();
         wait(seconds);
     } else if (command == "down" || command == "move") {
         Vec2 point;
@@ -78,6 +79,7 @@ void Replay::obey(const std::string& line) {
         read(words);
         require(cook(), "the cook cannot finish this screen");
     } else if (command == "shot") {
+        letPicturesCome();
         require(saveScreenshot(readText(words)), "cannot write the file");
     } else if (command == "mark") {
         record("mark", readText(words));

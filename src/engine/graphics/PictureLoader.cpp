@@ -200,6 +200,12 @@ void PictureLoader::takeInSome(std::chrono::steady_clock::duration budget) {
     } while (std::chrono::steady_clock::now() < until);
 }
 
+// Undecodable pictures stay `decoded`, with nothing to hand over.
+bool PictureLoader::isDone(const Ticket& job) {
+    const std::lock_guard lock(mutex_);
+    return job->state == Job::State::done || (job->state == Job::State::decoded && !job->picture);
+}
+
 bool PictureLoader::waitUntilIdle(std::chrono::steady_clock::time_point deadline) {
     std::unique_lock lock(mutex_);
     return changed_.wait_until(lock, deadline, [&] { return queue_.empty() && working_ == 0; });

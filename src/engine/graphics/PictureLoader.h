@@ -59,6 +59,9 @@ public:
     /// `budget` is spent, and at least one band. With no workers, it decodes waiting pictures too, one at a
     /// time while time is left.
     void takeInSome(std::chrono::steady_clock::duration budget);
+    /// Whether the picture is whole on the device, or has proved undecodable, so that `take` would neither
+    /// wait nor hand anything over.
+    bool isDone(const Ticket& ticket);
     /// Waits until the workers have nothing left to decode, or until `deadline`. True if they have finished.
     bool waitUntilIdle(std::chrono::steady_clock::time_point deadline);
     /// How long the drawing thread has spent handing pictures to the device since this was last asked.
