@@ -8,7 +8,7 @@ jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 # shellcheck disable=SC2034
 game_packages=(
   g++ cmake ninja-build pkgconf
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libpng-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libpng-dev libjpeg-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
   libpugixml-dev nlohmann-json3-dev
 )
 

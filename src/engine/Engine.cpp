@@ -9,6 +9,9 @@ namespace tiffin {
 namespace {
 
 constexpr float kLongestStep = 0.1f;
+/// Of each frame, for handing pictures to the graphics device: a full-screen picture takes a few frames, and
+/// no frame pays for all of it.
+constexpr auto kTimeForPictures = std::chrono::milliseconds(2);
 
 Engine* current = nullptr;
 std::mutex currentMutex;
@@ -38,7 +41,7 @@ Engine::Engine(const Services& services, EngineOptions options)
       assets_(options_.assetsFolder, services.system),
       settings_(options_.writableFolder / "settings.json", services.system),
       audio_(services.audio, assets_),
-      pictures_(services.images, services.graphics) {
+      pictures_(services.images, services.graphics, options_.loadingThreads) {
     assert(!current);
     setCurrent(this);
 }
@@ -107,6 +110,7 @@ void Engine::runPosted() {
 void Engine::step(float seconds) {
     runPosted();
     if (animating_) stage_->step(std::min(seconds, kLongestStep));
+    pictures_.takeInSome(kTimeForPictures);
 }
 
 }  // namespace tiffin

@@ -34,6 +34,8 @@ struct EngineOptions {
     std::filesystem::path assetsFolder;
     std::filesystem::path writableFolder;
     std::uint64_t seed = 0;
+    /// None where there are no threads: the drawing thread then decodes pictures itself, between frames.
+    int loadingThreads = PictureLoader::workersForThisMachine();
 };
 
 /// Everything that a running game shares. There is one at a time, reached through `engine()`.
@@ -48,7 +50,8 @@ public:
     bool launch(Application& application);
     void enterBackground();
     void enterForeground();
-    /// One frame without its drawing. After a stall the game slows down rather than leaps ahead.
+    /// One frame without its drawing. After a stall the game slows down rather than leaps ahead. It ends by
+    /// handing decoded pictures to the graphics device, for a few milliseconds at most.
     void step(float seconds);
     /// Only the part of a step that carries out what other threads have posted.
     void runPosted();

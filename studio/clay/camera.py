@@ -70,9 +70,9 @@ class Film:
         bare, *shares = np.split(order, np.searchsorted(self.owner[order], range(len(self.solids))))
         for solid, grains in zip(self.solids, shares):
             points = self.starts[:, grains] - _TO_EYE * self.depth[grains]
-            normals, colours, gloss = solid.surface(points)
-            lit = daylight.shade(points, normals, colours, gloss, solid.skin.metal, _TO_EYE)
-            ink = colours ** 1.7 * (column(.66, .5, .34) + solid.skin.metal * column(-.1, .04, .22))
+            normals, colours, gloss, metal = solid.surface(points)
+            lit = daylight.shade(points, normals, colours, gloss, metal, _TO_EYE)
+            ink = colours ** 1.7 * (column(.66, .5, .34) + metal * column(-.1, .04, .22))
             seen[:3, grains] = coat(lit, (np.minimum(ink, lit), outlines[grains] * solid.skin.line * .9))
         starts = self.starts[:, bare]
         sun, sky = daylight.reaching(starts - _TO_EYE * starts[2] / _SIN)

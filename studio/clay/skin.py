@@ -11,8 +11,11 @@ class Skin(NamedTuple):
     paint: str | Callable  # a colour, or a function from points to colours
     gloss: float | Callable = .5
     grain: tuple = ()  # (size, strength) of each kind of bump
-    metal: float = 0
+    metal: float | Callable = 0
     line: float = 1  # how dark its outline is
+
+    def colours(self, points):
+        return coat(self.paint(points) if callable(self.paint) else self.paint)
 
 
 def coat(base, *layers):

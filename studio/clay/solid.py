@@ -4,7 +4,6 @@ import itertools
 import numpy as np
 
 from .fields import column, noise_slope, unit
-from .skin import coat
 
 _TOUCHING = .06
 _MOST_STEPS = 70
@@ -55,10 +54,10 @@ class Solid:
         return struck
 
     def surface(self, points):
-        """The normal, colour and gloss at points that lie on it."""
+        """The normal, colour, gloss and metal at points that lie on it."""
         own, skin = self._own(points), self.skin
         normals = unit(sum(probe * self.form.distance(own + probe * .6) for probe in _PROBES))
         for size, strength in skin.grain:
             normals = normals - noise_slope(own, size) * strength
-        return (_apply(self.axes, unit(normals)), coat(skin.paint(own) if callable(skin.paint) else skin.paint),
-                skin.gloss(own) if callable(skin.gloss) else skin.gloss)
+        gloss, metal = (value(own) if callable(value) else value for value in (skin.gloss, skin.metal))
+        return _apply(self.axes, unit(normals)), skin.colours(own), gloss, metal

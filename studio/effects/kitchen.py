@@ -76,7 +76,7 @@ def sizzle():
 
 def bite():
     return particles(
-        emitter("fx_crumb.png", colours=["#ffffff", "#fff0d4", "#f6d49c"], burst=20, life=(.5, .8), radius=(10, 42),
+        emitter("fx_crumb.png", colours=["#fff0d4", "#f6d49c", "#e8a65e"], burst=20, life=(.5, .8), radius=(10, 42),
                 direction=(-85, 85), speed=(130, 380), gravity=1300, size=(12, 27), turn=(0, 360), spin=(-500, 500), opacity=SETTLE),
         emitter("fx_sparkle.png", burst=5, life=(.3, .5), radius=(45, 80), size=(26, 44), growth=[0, 1, .7, 0]),
         emitter("fx_heart.png", burst=2, life=(.7, .9), x=(-45, 45), y=30, direction=(-30, 30), speed=(200, 320), drag=2.2,

@@ -19,11 +19,14 @@ TOMATO_GRAVY = "#e04c1a"
 SAMBAR = "#e2851e"
 BHAJI = "#d9501c"
 RICE_BATTER = "#fff8e6"
+URAD_BATTER = "#f9e8bc"
 GRAM_BATTER = "#fbcb45"
 DOUGH = "#f9e6bc"
 MASHED_POTATO = "#f9dc7e"
 COCONUT_CHUTNEY = "#f6f5dc"
 GREEN_CHUTNEY = "#62ad34"
+GARLIC_CHUTNEY = "#d8421a"
+ONION_TOMATO_PASTE = "#ee6a2a"
 
 
 def bubbles(count, radius, colour=WHITE, size=5):

@@ -4,7 +4,7 @@ from .ingredient import ingredient
 from .light import glow, tube
 from .recipe import rng
 from .shapes import blob, oval, polar, rounded, shard
-from .svg import around, disc, ellipse, group, mirrored, path, ring, stroke
+from .svg import around, clipped, disc, ellipse, group, mirrored, path, ring, stroke
 
 STALK = "#4f9a2a"
 
@@ -120,18 +120,26 @@ def dry_chilli(piece):
                                                          tone(piece.colour, -.35), .9, .8))
 
 
-@ingredient(6.5, "#22801a", "#4f7a1c")
+@ingredient(6.5, "#1d6e18", "#4f7a1c")
 def chopped_chilli(piece):
-    """A ring cut on the slant: glossy skin round a hollow of pale seeds. Now and then the stalk end."""
-    flesh, hollow, seed = piece.paint("#74b443"), piece.paint("#c4de8a"), piece.paint("#fffbe2", "#f1d58a")
-    if rng.random() < .1:
-        calyx = piece.paint("#5a7a22", "#6b5a22")
-        return (piece.marks(tube("M-7 0Q-11 -1 -13 -5", calyx, 1.8, .6))
-                + piece.body("M-7 -3.6Q-8.6 0 -7 3.6Q0 5.2 7 4.4V-4.4Q0 -5.2 -7 -3.6Z",
-                             ellipse(2.2, 3.4, calyx, -7), ellipse(1.8, 4, flesh, 7), ellipse(1.1, 3, hollow, 7), gloss=.9, line=.9))
-    seeds = "".join(ellipse(1.05, .7, seed, x, y, stroke=piece.paint("#cdb87a"), stroke_width=.35) for x, y in ((-2.1, -.35), (0, .45), (2.1, -.3)))
-    return piece.body(oval(7.4, 4.4), ellipse(5.1, 2.6, flesh), ellipse(4.2, 1.9, hollow), stroke("M-3.6 0H3.6", piece.paint("#eeeeb0"), .7),
-                      seeds, gloss=.95, line=.9, lift=1.4)
+    """A thin ring: a glossy dark skin round a pale wall, and in the hollow the white pith with its cream seeds. Some
+    are cut on the slant, or lie tipped. No stalk ends: in a heap they read as peas."""
+    hollow, seed = piece.paint("#e4f1c0"), piece.paint("#fffbe2", "#f1d58a")
+    # One draw of chance decides both the slant and which seeds show, so that whatever is scattered after a ring
+    # keeps its place.
+    chance = rng.random()
+    across, slant = 6.2, .6 + .32 * chance
+    inner = across - 1.5
+
+    def sliced(r, fill, x=0, y=0):
+        return ellipse(r, r * slant, fill, x, y)
+    # The hollow is shaded under its sunward wall, and the seeds cling to the pith that runs across it.
+    shade = clipped(oval(inner, inner * slant), sliced(inner, piece.paint("#8fbf5a"), -1.1, -1.1 * slant))
+    pith = stroke(f"M{-inner * .6} {-inner * slant * .5}Q0 {inner * slant * .2} {inner * .6} {inner * slant * .5}", piece.paint("#fbfbe4"), 1)
+    seeds = "".join(ellipse(1.4, 1, seed, x, y * slant, stroke=piece.paint("#c4a868"), stroke_width=.35)
+                    for i, (x, y) in enumerate(((-2.3, -1.5), (0, .1), (2.3, 1.6), (-.6, 2.3), (1.3, -1.9))) if (chance * 7 ** i) % 1 < .8)
+    return piece.body(oval(across, across * slant), sliced(across - .9, piece.paint("#3f9a2a")),
+                      shade + sliced(inner - .4, hollow, .5, .5 * slant), pith, seeds, gloss=.95, line=.9, lift=1.2)
 
 
 @ingredient(9, "#fffdf6", "#efc57e")

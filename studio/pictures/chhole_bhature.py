@@ -5,10 +5,13 @@ from kit import *
 from .served import breads
 
 CHHOLE = "#b84e12"
+OIL_ON_FLOUR = "#f7dc8e"  # thin, so it looks far paler than oil in a pan
+WET_FLOUR = "#e9cf8f"
 WHOLE_SPICES = [bay_leaf, cinnamon, cardamom, cardamom]
 TEMPERING = [bay_leaf, cinnamon]
 soaked_pea = chick_pea(size=1.05)
-boiled_pea = chick_pea(cooked=.7, size=1.18)
+# One colour for the boiled peas wherever they are: in the pan, in the sieve and in the next pan.
+boiled_pea = chick_pea(cooked=.35, size=1.18)
 
 
 def spices_in_bowl(*small):
@@ -24,7 +27,12 @@ def spices_in_pan(kinds, count, **changes):
 
 def boiled():
     froth = bubbles(70, PAN_RADIUS - 2, CREAM, 7)
-    return liquid("#f7c860", PAN_RADIUS - 2, .15) + heap(boiled_pea(cooked=.9), 130) + spices_in_pan(WHOLE_SPICES, 4, cooked=.6) + froth
+    return liquid("#f7c860", PAN_RADIUS - 2, .15) + heap(boiled_pea, 130) + boiled_spices() + froth
+
+
+def boiled_spices():
+    """The whole spices stay with the peas until the masala pan."""
+    return spices_in_pan(WHOLE_SPICES, 4, cooked=.6)
 
 
 def vegetables(cooked, **changes):
@@ -62,6 +70,19 @@ def chhole(thick):
         return drawing + spices_in_pan(TEMPERING, 2, cooked=1, sauce=colour, soak=.2)
     return (drawing + onion_ring.draw(-30, -14) + onion_ring(size=.85).draw(-6, -34) + green_chilli(size=1.1).draw(34, 26, -32)
             + scatter(ginger(size=.9), 5, 60) + scatter(coriander_leaf, 9, 112, evenness=10))
+
+
+def soaking_oil():
+    """Oil poured on flour: a thin clear sheen of pale gold, darker where the flour has drunk it in, that soaks away at a
+    ragged edge into small wet crumbs. It has no rim, and nothing of it stands up off the flour."""
+    edge = blob(42, .22, 13)
+    soaked = path(edge, radial((0, WET_FLOUR, .85), (.62, WET_FLOUR, .7), (.86, WET_FLOUR, .3), (1, WET_FLOUR, 0)), filter=mottle(.06, .9, 2.5))
+    sheen = path(blob(29, .18, 11), radial((0, OIL_ON_FLOUR, .55), (.72, OIL_ON_FLOUR, .4), (1, OIL_ON_FLOUR, 0), at=(.46, .44)))
+    crumbs = "".join(curd(colour=WET_FLOUR, size=rng.uniform(.3, .55)).draw(*polar(rng.uniform(28, 44), rng.uniform(0, 360))) for _ in range(9))
+    beads = "".join(disc(r, OIL_ON_FLOUR, x, y, opacity=.6) + glint(x - r * .3, y - r * .35, r * .5, r * .3, opacity=.85)
+                    for x, y, r in ((-9, -6, 3.2), (7, 5, 2.4), (-3, 13, 2), (15, -9, 1.8)))
+    light = path(ribbon(coil(22, 22, 200, 60, 16), 2.4), WHITE, opacity=.5) + glint(-8, -12, 11, 4, opacity=.3) + glint(9, -2, 6, 2, opacity=.3)
+    return soaked + crumbs + sheen + light + beads
 
 
 def flour_left(amount):
@@ -196,12 +217,14 @@ BOILING = {
     "cb1_seasoning.png": bowl_layer(lambda: spices_in_bowl(*[cardamom(size=1.1)] * 5)),
     "cb1_blue_chick_peas.png": blue_tag("Chick peas"),
     "cb1_chick_peas.png": bowl_of(soaked_pea),
-    "cb1_pan_water.png": pan_layer(lambda: clear_water(PAN_RADIUS + 4, .14)),
+    # Barely tinted, so that what boils in it keeps the colour that it has once it is drained.
+    "cb1_pan_water.png": pan_layer(lambda: clear_water(PAN_RADIUS + 4, .04)),
     "cb1_pan_seasoning.png": pan_layer(lambda: spices_in_pan(WHOLE_SPICES, 9, size=1.1)),
     "cb1_pan_chick_peas1.png": pan_layer(lambda: tossed(soaked_pea, 76, 126, 3)),
     "cb1_pan_chick_peas2.png": pan_layer(boiled),
-    "cb2_bowl_waterNew.png": pan_layer(lambda: water(124) + heap(boiled_pea, 108) + clear_water(124)),
-    "cb2_bowl_chick_peas.png": pan_layer(lambda: group(heap(boiled_pea, 108) + scatter(boiled_pea, 16, 134, evenness=6, hole=100), filter=shadow(3))),
+    "cb2_bowl_waterNew.png": pan_layer(lambda: water(124) + heap(boiled_pea, 108) + group(boiled_spices(), scale=.85) + clear_water(124, .04)),
+    "cb2_bowl_chick_peas.png": pan_layer(lambda: group(heap(boiled_pea, 108) + scatter(boiled_pea, 16, 134, evenness=6, hole=100), filter=shadow(3))
+                                         + group(boiled_spices(), scale=.85)),
     "cb2_bowl_water.png": pan_layer(lambda: draining(WATER, 124)),
 }
 
@@ -247,7 +270,7 @@ BHATURE = {
     "cb4_bowl_flour.png": pan_layer(lambda: powder(FLOUR, 134)),
     "cb4_baking_powder.png": spoonful(WHITE, 0, 0),
     "cb4_bowl_salt.png": pan_layer(lambda: group(dusting(WHITE, 46), scatter(sugar(size=.9), 110, 40, evenness=1), x=56, y=-26)),
-    "cb4_bowl_oil.png": picture(100, 100, lambda: oil(38)),
+    "cb4_bowl_oil.png": picture(100, 100, soaking_oil),
     "cb4_bowl_water.png": pan_layer(lambda: liquid(WATER, 56, .4, .14) + bubbles(8, 44, "#dff5ff")),
     "cb4_bowl_ani1.png": pan_layer(lambda: shaggy(0)),
     "cb4_bowl_ani2.png": pan_layer(lambda: shaggy(.5)),

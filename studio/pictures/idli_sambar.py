@@ -35,8 +35,9 @@ def ladle():
 
 
 def greased_mould():
-    brushed = "".join(path(ribbon(coil(d, d - 5, rng.uniform(0, 360), 200), 4), tone(OIL, .6), opacity=.7) for d in (16, 29, 42))
-    return liquid(OIL, 53, .36, .025) + brushed + sparkle(13, -22, -24) + sparkle(7, 24, 18)
+    """Brushed on, oil is only a thin pale gold sheen: the steel shows through it, and so do the brush's strokes."""
+    brushed = "".join(path(ribbon(coil(d, d - 5, rng.uniform(0, 360), 200), 4), tone(OIL, .7), opacity=.6) for d in (16, 29, 42))
+    return liquid(tone(OIL, .25), 53, .62, .025) + brushed + sparkle(13, -22, -24) + sparkle(7, 24, 18)
 
 
 def batter_coat():

@@ -1,7 +1,6 @@
 """Kadai paneer: onion and pepper, the masala that becomes the gravy, and the paneer that goes into it."""
 from kit import *
 
-BLENDED = "#ee6a2a"
 SIMMERED = "#cf3c12"
 MELTED_BUTTER = "#ffd84a"
 big_pepper = green_pepper(size=1.25)
@@ -61,7 +60,7 @@ def vegetables_in(colour, soak):
 
 def simmering(cooked):
     """The powders and the water go into the gravy, and it darkens."""
-    colour = mix(BLENDED, SIMMERED, cooked)
+    colour = mix(ONION_TOMATO_PASTE, SIMMERED, cooked)
     powders = stains((CHILLI_POWDER, TURMERIC, CUMIN_POWDER, CORIANDER_POWDER, CLOVE_POWDER, TURMERIC), 130, max(0, .9 - cooked * 2))
     return (gravy(colour, PAN_RADIUS + 1, .3 + .7 * cooked) + group(powders, filter=mottle(.3, .8, 6)) + swirls(colour, 130, 6, 1 - cooked)
             + bubbles(round(44 * cooked ** 2), 132, mix(colour, OIL, .5), 8)
@@ -116,7 +115,7 @@ GRAVY = {
     "kp5_yellow_bay_leaf.png": yellow_tag("Bay leaves"),
     "kp5_bay_leves.png": bowl_layer(lambda: "".join(bay_leaf(size=1.2).draw(*polar(24, turn - 90), turn) for turn in range(0, 360, 60))),
     "kp5_blue_gravy.png": blue_tag("Gravy"),
-    "kp5_gravy.png": bowl_layer(lambda: gravy(BLENDED, BOWL_RADIUS - 2, .3)),
+    "kp5_gravy.png": bowl_layer(lambda: gravy(ONION_TOMATO_PASTE, BOWL_RADIUS - 2, .3)),
     "kp5_yellow_fry_onion_pepper.png": yellow_tag("Onion & pepper"),
     "kp5_fries_onion_pepper.png": bowl_of(FRIED_VEGETABLES),
     "kp5_blue_paneer.png": blue_tag("Fried paneer"),
@@ -124,7 +123,7 @@ GRAVY = {
     "kp5_pan_butter1.png": pan_layer(lambda: liquid(MELTED_BUTTER, 52, .2, .14) + butter(size=1.5, cooked=.15).draw(turn=16)),
     "kp5_pan_butter2.png": pan_layer(lambda: liquid(MELTED_BUTTER, 122, .12, .06) + bubbles(70, 114, CREAM, 5)),
     "kp5_pan_bay_leaves.png": pan_layer(bay_leaves),
-    "kp5_pan_gravy.png": pan_layer(lambda: group(gravy(BLENDED, 100, .3), filter=shadow(2))),
+    "kp5_pan_gravy.png": pan_layer(lambda: group(gravy(ONION_TOMATO_PASTE, 100, .3), filter=shadow(2))),
     "kp5_pan_fry_onion_pepper.png": pan_layer(lambda: tossed(FRIED_VEGETABLES, 24, 112, 12)),
     "kp5_pan_coriander_powder.png": spoonful(CORIANDER_POWDER, -52, 44, 28),
     "kp5_pan_pepper.png": spoonful(BLACK_PEPPER, 4, 72, 22),

@@ -4,7 +4,6 @@ from kit import *
 
 from .served import breads
 
-DAL_BATTER = "#f9e8bc"
 torn_coriander = coriander_leaf(size=.8)
 SEASONINGS = ((chopped_chilli, 14), (torn_coriander, 13), (curry_leaf(size=.8), 8), (coconut(size=.9), 11))
 
@@ -16,7 +15,7 @@ def pile(kind, count, angle):
 
 
 def seasonings(radius, size, soak):
-    return "".join(tossed(kind(size=kind.size * size, sauce=DAL_BATTER, soak=soak), count, radius) for kind, count in SEASONINGS)
+    return "".join(tossed(kind(size=kind.size * size, sauce=URAD_BATTER, soak=soak), count, radius) for kind, count in SEASONINGS)
 
 
 def flecks(count, radius, hole=0):
@@ -27,8 +26,8 @@ def mixing(mixed):
     """The flour and the ginger streak the batter and are gone; it stiffens and takes the seasonings in."""
     streaks = group(drizzle(tone(GINGER_GARLIC, -.1), 104, 15, 1.6), group(drizzle(RICE_FLOUR, 120, 24, 2), dusting(RICE_FLOUR, 110), turn=150),
                     filter=blur(.5 + 3 * mixed), opacity=1 - mixed)
-    return (group(batter(tone(DAL_BATTER, -.03 * mixed), 138 - 4 * mixed, .55 - .3 * mixed), filter=shadow(2)) + streaks + flecks(round(110 * mixed), 126)
-            + coated(seasonings(96 + 30 * mixed, 1.15 - .25 * mixed, .1 * mixed), DAL_BATTER, 1 + 1.2 * mixed, .5))
+    return (group(batter(tone(URAD_BATTER, -.03 * mixed), 138 - 4 * mixed, .55 - .3 * mixed), filter=shadow(2)) + streaks + flecks(round(110 * mixed), 126)
+            + coated(seasonings(96 + 30 * mixed, 1.15 - .25 * mixed, .1 * mixed), URAD_BATTER, 1 + 1.2 * mixed, .5))
 
 
 def raw_skin():
@@ -69,7 +68,7 @@ RECIPES = {
     "mv2_curry_leaves.png": bowl_layer(lambda: rosette(curry_leaf(size=1.1))),
     "mv2_blue_coconut.png": blue_tag("Dry coconut"),
     "mv2_coconut.png": bowl_of(coconut(size=1.25)),
-    "mv2_bowl_batter.png": pan_layer(lambda: group(batter(DAL_BATTER, 138, .15), filter=shadow(2))),
+    "mv2_bowl_batter.png": pan_layer(lambda: group(batter(URAD_BATTER, 138, .15), filter=shadow(2))),
     "mv2_bowl_rice_flour.png": pan_layer(lambda: powder(RICE_FLOUR, 74)),
     "mv2_bowl_paste.png": picture(100, 100, lambda: paste(tone(GINGER_GARLIC, -.14), 32)),
     "mv2_bowl_chopped_chilli.png": pile(chopped_chilli(size=1.15), 18, -40),

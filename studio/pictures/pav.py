@@ -1,7 +1,7 @@
 """The bread of pav bhaji and vada pav: sliced on its board, toasted, and filled."""
 import numpy as np
 from clay import Form, Skin, Solid, brick, coat, column, cut_out, fade, length, noise, trim
-from kit import clipped, ground_shadow, group, moved, picture, shadow, slab
+from kit import GARLIC_CHUTNEY, clipped, ground_shadow, group, moved, picture, shadow, slab
 
 from .served import breads, morsels
 from .served.breads import BOTTOM, TOP
@@ -89,7 +89,7 @@ def vada(at):
 
 
 def filled():
-    spread = morsels.dollop(88, "#d8421a", .11)[0], morsels.dry_chutney(88)[1]
+    spread = morsels.dollop(88, GARLIC_CHUTNEY, .11)[0], morsels.dry_chutney(88)[1]
     return [bread(1.2, BOTTOM, (0, -30, -14), True), Solid(*spread, (0, -32, -18)), vada((0, -42, 16)),
             bread(1.2, TOP, (0, -8, 62), True, tip=-14, lean=-4)]
 

@@ -147,7 +147,7 @@ BOILING = {
     "pb1_pan_potato.png": pan_layer(lambda: tossed(raw_potato, 40, 128, 8)),
     "pb1_pan_peas.png": pan_of(pea(size=1.1), 52, 124),
     "pb1_pan_boil_potato_peas.png": pan_layer(lambda: liquid("#f6dc8c", PAN_RADIUS - 2, .3) + boiled(128) + bubbles(60, PAN_RADIUS - 2, CREAM, 7)),
-    "pb2_bowl_potatoNew.png": pan_layer(lambda: water(126) + boiled(112) + liquid(WATER, 126, .88)),
+    "pb2_bowl_potatoNew.png": pan_layer(lambda: water(126) + boiled(112) + clear_water(126, .04)),
     "pb2_bowl_potato.png": pan_layer(lambda: boiled(112) + scatter(boiled_potato, 9, 134, evenness=6, hole=104)),
     "pb3_bowl_potato.png": pan_layer(lambda: boiled(138)),
     "pb3_bowl_potato_ani1.png": pan_layer(lambda: mashed(134, .15)),

@@ -6,7 +6,6 @@ from .pav_bhaji import butter_pat, lemon_juice, melted_butter, salt, soft_heap
 from .served import breads
 
 FILLING = "#f9c535"
-GARLIC_CHUTNEY = "#d8421a"
 GINGER_CHILLI = "#b9cc62"
 
 
@@ -56,10 +55,11 @@ def ball(form, skin):
 
 
 def potato_skin():
+    """The filling from the pan, rolled: the same yellow, with the light catching its crumbs."""
     seed = rng.uniform(0, 9)
 
     def paint(p):
-        return coat("#fbd65a", ("#fdeaa0", fade(noise(p, 13, seed), 0, 1)), ("#4c9428", fade(noise(p, 13, seed + 1), .86, .96)),
+        return coat(FILLING, (tone(FILLING, .4), fade(noise(p, 13, seed), .2, 1) * .8), ("#4c9428", fade(noise(p, 13, seed + 1), .86, .96)),
                     ("#4a2a1c", fade(noise(p, 6, seed + 2), 1.02, 1.12)))
     return Skin(paint, .15, ((7, .12), (3, .05)))
 

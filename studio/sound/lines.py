@@ -97,6 +97,7 @@ TASKS = {
 }
 
 # A second at most, or the next instruction talks over it. The voice cannot exclaim, so a short word gets company.
+# The game picks from its own list of these files, and a test holds the two lists equal.
 PRAISE = {
     "awesome.mp3": "That's awesome!",
     "fantastic.mp3": "Fantastic!",

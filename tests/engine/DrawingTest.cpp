@@ -1,3 +1,4 @@
+#include "engine/graphics/Painter.h"
 #include "engine/scene/RenderTexture.h"
 #include "support/EmptyStage.h"
 
@@ -22,6 +23,35 @@ Sprite& addBackdrop(Node& parent, std::string_view picture) {
 ScenePtr plainScene(std::string_view picture) {
     return std::make_unique<Scene>([=](Scene& scene) { addBackdrop(scene, picture); });
 }
+
+/// Hands everything on to the real device, and keeps what each drawing asked for.
+struct NotingGraphics final : Graphics {
+    explicit NotingGraphics(Graphics& real) : real(real) {}
+
+    DevicePicture prepare(Image image, bool shrinks) const override {
+        return real.prepare(std::move(image), shrinks);
+    }
+    TextureId reserve(const DevicePicture& picture) override { return real.reserve(picture); }
+    void fill(TextureId texture, int level, const Image& image, int firstRow, int rows) override {
+        real.fill(texture, level, image, firstRow, rows);
+    }
+    TextureId createSurface(PixelSize size) override { return real.createSurface(size); }
+    void destroyTexture(TextureId texture) override { real.destroyTexture(texture); }
+    void setTarget(TextureId surface) override { real.setTarget(surface); }
+    void clear(Colour colour, const std::optional<PixelBox>& within) override { real.clear(colour, within); }
+    void drawTriangles(const DrawState& state, std::span<const Vertex> vertices) override {
+        drawn.push_back({state, {vertices.begin(), vertices.end()}});
+        real.drawTriangles(state, vertices);
+    }
+    Image readPixels() override { return real.readPixels(); }
+
+    struct Drawn {
+        DrawState state;
+        std::vector<Vertex> vertices;
+    };
+    Graphics& real;
+    std::vector<Drawn> drawn;
+};
 
 struct Drawing : EmptyStage {
     Drawing() : EmptyStage(/*realDrawing=*/true) {}
@@ -160,6 +190,160 @@ TEST_F(Drawing, WhatAnOpaqueBandAcrossTheScreenLeavesShowsUpToItsEdge) {
         EXPECT_EQ(std::ranges::count(image.pixels, kBlue) + std::ranges::count(image.pixels, kRed),
                   400 * 300);
         for (Sprite* sprite : {&beneath, &band}) sprite->removeFromParent();
+    }
+}
+
+// A picture that lets something through is laid on as the same quad several times, each kept to one box of
+// pixels: unblended over its opaque core, blended round it. What the core hides is drawn round it too.
+TEST_F(Drawing, DrawingOpaqueCoresApartChangesNoPixel) {
+    const auto card = [](Node& parent, Vec2 position, Vec2 scale) -> Sprite& {
+        Sprite& card = parent.add<Sprite>(0, "card.png", position);
+        card.setScale(scale);
+        return card;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Node& scene)> lay;
+        /// How many of the cards are drawn apart, if that is known: within a page turn it is not.
+        std::optional<int> cores;
+        std::optional<Rect> confinedTo = {};
+        bool turning = false;
+    };
+    // The card's pixels fall between the screen's; from the cases that shrink it on, it has smaller levels.
+    const Case cases[] = {
+        {"upright",
+         [&](Node& scene) {
+             card(scene, {123.4f, 87.6f}, {1.37f, 1.21f});
+         },
+         1},
+        {"magnified past its pixels",
+         [&](Node& scene) {
+             card(scene, {190.3f, 140.6f}, {2.6f, 2.3f});
+         },
+         1},
+        {"mirrored",
+         [&](Node& scene) {
+             card(scene, {250.3f, 140.8f}, {-1.1f, 1.3f});
+         },
+         1},
+        {"partly over another, which is drawn round it",
+         [&](Node& scene) {
+             card(scene, {150.2f, 150.7f}, {1.5f, 1.5f});
+             card(scene, {210.6f, 170.1f}, {1.2f, 1.2f});
+         },
+         2},
+        {"turned",
+         [&](Node& scene) {
+             card(scene, {200.5f, 150.5f}, {1.4f, 1.4f}).setRotation(30);
+         },
+         0},
+        {"faded",
+         [&](Node& scene) {
+             card(scene, {200.5f, 150.5f}, {1.4f, 1.4f}).setOpacity(200);
+         },
+         0},
+        {"shrunk, from smaller levels",
+         [&](Node& scene) {
+             card(scene, {200.5f, 150.5f}, {0.6f, 0.6f});
+         },
+         0},
+        {"enlarged again, with smaller levels it does not use",
+         [&](Node& scene) {
+             card(scene, {200.5f, 150.5f}, {1.1f, 1.2f});
+         },
+         1},
+        {"under a clip through its core",
+         [&](Node& scene) {
+             card(scene, {200.5f, 150.5f}, {1.6f, 1.6f});
+         },
+         1, Rect{150.5f, 20.2f, 300, 200}},
+        {"in a page turn, on and off the page",
+         [&](Node& scene) {
+             card(scene, {80.3f, 220.6f}, {1.3f, 1.3f});
+             card(scene, {300.7f, 80.2f}, {1.3f, 1.3f});
+         },
+         std::nullopt, std::nullopt, true},
+    };
+    struct Painted {
+        Image image;
+        /// How many quads of their own the cards were drawn as, and how many of those in part unblended.
+        int quads = 0;
+        int cores = 0;
+        int pixelsBeneath = 0;
+    };
+    // As the stage would paint the scene, through a device that notes what was asked of it.
+    const auto paint = [&](const Case& test) {
+        NotingGraphics noting(engine().graphics());
+        {
+            Painter painter(noting, TextureId::none, {400, 300});
+            painter.clear(kBlack);
+            if (test.confinedTo) painter.confineTo(*test.confinedTo);
+            scene().paint(painter);
+        }
+        const TextureId cardId = engine().textures().get("card.png")->id();
+        Painted painted{.image = engine().graphics().readPixels()};
+        std::vector<std::span<const Vertex>> quads, cores;
+        const auto note = [](std::vector<std::span<const Vertex>>& seen, std::span<const Vertex> quad) {
+            const auto same = [&](std::span<const Vertex> other) { return std::ranges::equal(other, quad); };
+            if (std::ranges::none_of(seen, same)) seen.push_back(quad);
+        };
+        for (const auto& [state, vertices] : noting.drawn) {
+            const PixelBox clip = state.clip.value_or(PixelBox{0, 0, 400, 300});
+            if (state.texture != cardId) {
+                painted.pixelsBeneath += clip.width * clip.height;
+                continue;
+            }
+            for (std::size_t first = 0; first < vertices.size(); first += 6) {
+                const auto quad = std::span(vertices).subspan(first, 6);
+                note(quads, quad);
+                if (state.blend == kBlendOpaque) note(cores, quad);
+            }
+        }
+        painted.quads = static_cast<int>(quads.size());
+        painted.cores = static_cast<int>(cores.size());
+        return painted;
+    };
+    const auto unlike = [](const Image& one, const Image& other) {
+        int count = 0;
+        for (std::size_t i = 0; i < one.pixels.size(); ++i) count += one.pixels[i] != other.pixels[i];
+        return count;
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Node& layer = scene().add<Node>(0);
+        addBackdrop(layer, "stripes.png");
+        test.lay(layer);
+        if (test.turning) {
+            engine().stage().replaceScene(std::make_unique<Scene>([&](Scene& arriving) {
+                                              addBackdrop(arriving, "red_over_blue.png");
+                                              test.lay(arriving);
+                                          }),
+                                          {Transition::Kind::pageTurn, 1});
+            frame(0);
+            wait(0.4);
+            const Image apart = screenshot();
+            Painter::drawCoresApart(false);
+            const Image whole = screenshot();
+            Painter::drawCoresApart(true);
+            EXPECT_EQ(unlike(apart, whole), 0);
+            continue;
+        }
+        // Smaller levels of detail are made once a picture is seen shrunk, and used from the next frame.
+        paint(test);
+        frame();
+        const Painted apart = paint(test);
+        Painter::drawCoresApart(false);
+        const Painted whole = paint(test);
+        Painter::drawCoresApart(true);
+
+        EXPECT_EQ(unlike(apart.image, whole.image), 0);
+        EXPECT_EQ(apart.cores, test.cores);
+        EXPECT_EQ(whole.cores, 0);
+        EXPECT_EQ(apart.quads, whole.quads) << "each card is the same quad, however many times it is drawn";
+        if (apart.cores > 0) {
+            EXPECT_LT(apart.pixelsBeneath, whole.pixelsBeneath);
+        }
+        layer.removeFromParent();
     }
 }
 

@@ -55,6 +55,29 @@ TEST_P(WholeGame, IsPlayedByTouchesFromLaunchToThePhotoAndBack) {
     EXPECT_THAT(events.details("problem"), IsEmpty());
 }
 
+// As where there are no threads: the drawing thread decodes every picture itself, between frames or when a
+// frame needs it, and the screens look just as they do when loading threads decode them.
+TEST(WithoutLoadingThreads, TheStartTheStreetAndAKitchenScreenLookAsTheyDoWithThem) {
+    const auto play = [](int loadingThreads) {
+        Game game({.size = {320, 240}, .realDrawing = true, .loadingThreads = loadingThreads});
+        std::vector<Image> shots;
+        game.wait(4);
+        shots.push_back(game.screenshot());
+        EXPECT_TRUE(game.goOn(game.shown("play.png")));
+        game.wait(1);
+        shots.push_back(game.screenshot());
+        EXPECT_TRUE(game.chooseDish(static_cast<int>(Dish::meduVada)));
+        shots.push_back(game.screenshot());
+        return shots;
+    };
+    const std::vector<Image> alone = play(0);
+    const std::vector<Image> helped = play(PictureLoader::workersForThisMachine());
+    ASSERT_EQ(alone.size(), helped.size());
+    for (std::size_t shot = 0; shot < alone.size(); ++shot) {
+        EXPECT_TRUE(alone[shot].pixels == helped[shot].pixels) << "shot " << shot;
+    }
+}
+
 constexpr PixelSize kSizes[] = {{1024, 768}, {1920, 1080}, {2400, 1080},
                                 {320, 240},  {768, 1024},  {3840, 1080}};
 

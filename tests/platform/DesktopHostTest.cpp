@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <fstream>
+
 #include "ScopedVariable.h"
 #include "platform/desktop/DesktopHost.h"
 #include "platform/desktop/DesktopSystem.h"
@@ -57,7 +59,8 @@ TEST_F(Desktop, ALinkReachesTheOpenerUntouchedByAnyShell) {
     const ScopedVariable path("PATH", home.path());
     const std::string link = "https://example.com/?a=1&b=$(id) 'c' \"d\"; `e` *";
     DesktopSystem().openUrl(link);
-    EXPECT_EQ(readFile(pipe), link + "|");
+    std::ifstream reader(pipe);  // which waits for the opener to write
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(reader), {}), link + "|");
 }
 
 TEST_F(Desktop, FoldersFollowTheUsersSettings) {

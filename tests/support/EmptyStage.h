@@ -39,6 +39,15 @@ struct SampleAssets {
                   const float cover = std::clamp((36 - std::hypot(x - 39.5f, y - 39.5f)) / 4, 0.f, 1.f);
                   return cover > 0 ? Colour{.a = static_cast<std::uint8_t>(255 * cover)} : Colour{0, 0, 0, 0};
               }));
+        // A card with a soft rim and round clear corners, opaque within, where no two neighbours are alike.
+        write("card.png", png({160, 120}, [](int x, int y) {
+                  const float across = std::max(std::abs(x - 79.5f) - 60, 0.f);
+                  const float up = std::max(std::abs(y - 59.5f) - 40, 0.f);
+                  const float cover = std::clamp((16 - std::hypot(across, up)) / 3, 0.f, 1.f);
+                  if (cover == 0) return Colour{0, 0, 0, 0};
+                  return Colour{static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(y * 5),
+                                static_cast<std::uint8_t>(x * y), static_cast<std::uint8_t>(255 * cover)};
+              }));
         write("garbage.png", "not a picture");
         write("cut_short.png", readFile(assets.path() / "disc.png")->substr(0, 60));
         for (const char* sound : {"tick.mp3", "sizzle.mp3", "tune.mp3"}) write(sound, "");

@@ -46,7 +46,8 @@ Harness::Harness(const HarnessOptions& options)
       graphics_(makeGraphics(options, window_.get())),
       engine_({*graphics_, images_, speaker, system_, host},
               {options.size, options.assetsFolder,
-               options.dataFolder.empty() ? temporaryData_.path() : options.dataFolder, options.seed}) {
+               options.dataFolder.empty() ? temporaryData_.path() : options.dataFolder, options.seed,
+               options.loadingThreads}) {
     engine_.stage().onSceneStarted = [this](Scene&) { record("screen", screenName()); };
 }
 
@@ -68,6 +69,10 @@ void Harness::frame(float seconds) {
 
 void Harness::wait(double seconds) {
     for (long frames = std::lround(seconds / kFrame); frames > 0; --frames) frame();
+}
+
+void Harness::letPicturesCome() {
+    engine_.pictures().waitUntilIdle(std::chrono::steady_clock::now() + std::chrono::minutes(1));
 }
 
 bool Harness::waitUntil(const std::function<bool()>& condition, double patience) {

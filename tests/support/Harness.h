@@ -18,6 +18,8 @@ struct HarnessOptions {
     std::uint64_t seed = 1;
     /// Draw with OpenGL, off screen, so that pixels can be read back.
     bool realDrawing = false;
+    /// None: the drawing thread decodes the pictures too, as where there are no threads.
+    int loadingThreads = PictureLoader::workersForThisMachine();
 };
 
 /// An engine with no display, on a clock that is stepped by hand and a finger that is moved by hand.
@@ -31,6 +33,9 @@ public:
     double now() { return engine_.clock().now(); }
     void frame(float seconds = kFrame);
     void wait(double seconds);
+    /// Lets the loading threads finish what they are on, as they would in the moments that frames take in
+    /// play. A picture from outside the game, which no frame waits for, comes in the frame after.
+    void letPicturesCome();
     /// Steps until `condition` holds; false if it still does not after `patience` seconds.
     bool waitUntil(const std::function<bool()>& condition, double patience = 30);
 

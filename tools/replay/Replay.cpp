@@ -64,6 +64,7 @@ void Replay::obey(const std::string& line) {
         read(words, seconds);
         require(!std::isnan(seconds) && seconds >= 0, "time only goes forwards");
         require(seconds <= kLongestWait, "a wait is a day (86400 seconds) at most");
+        letPicturesCome();
         wait(seconds);
     } else if (command == "down" || command == "move") {
         Vec2 point;
@@ -92,6 +93,7 @@ void Replay::obey(const std::string& line) {
         require(1 <= dish && dish <= kDishCount, "no such dish");
         require(chooseDish(dish), "the street does not open that dish");
     } else if (command == "shot") {
+        letPicturesCome();
         require(saveScreenshot(readText(words)), "cannot write the file");
     } else if (command == "mark") {
         record("mark", readText(words));

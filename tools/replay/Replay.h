@@ -8,7 +8,7 @@ namespace tiffin {
 class Replay : private Game {
 public:
     static constexpr std::string_view kHelp = R"(Commands, one a line:
-  wait SECONDS     a day (86400) at most
+  wait SECONDS     a day (86400) at most; pictures that are being decoded come first
   down X Y, move X Y, up, back
                    one frame each; pixels from the lower left
   open DISH N      screen N of dish 1 to 7; one past the last is the tap-to-eat screen

@@ -7,7 +7,7 @@
 set -euo pipefail
 prefix=$(realpath -m "$1")
 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
-packages=(zlib libpng1.6 libsdl2 libsdl2-image libsdl2-mixer pugixml)
+packages=(zlib libpng1.6 libjpeg-turbo libsdl2 libsdl2-image libsdl2-mixer pugixml)
 
 scratch=$(mktemp -d)
 trap '[[ -n ${TIFFIN_KEEP_SCRATCH:-} ]] || rm -rf "$scratch"' EXIT
@@ -52,6 +52,10 @@ cmake_build() {
 
 cmake_build "$(source_of libpng1.6)" -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
   -DZLIB_ROOT="$prefix" -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include"
+
+# Its test of the type sizes reads them out of a native program, which a WebAssembly one is not.
+cmake_build "$(source_of libjpeg-turbo)" -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_SIMD=OFF \
+  -DWITH_TURBOJPEG=OFF -DCMAKE_INSTALL_LIBDIR="$prefix/lib" -DSIZE_T=4 -DUNSIGNED_LONG=4
 
 cmake_build "$(source_of libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF \
   -DSDL_PTHREADS=OFF

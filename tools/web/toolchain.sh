@@ -26,14 +26,14 @@ web_libraries() {
   key=$({
     cat "$root/tools/web/libraries.sh"
     emcc --version | head -1
-    apt-cache policy libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libpng-dev zlib1g-dev libpugixml-dev |
+    apt-cache policy libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libpng-dev libjpeg-dev zlib1g-dev libpugixml-dev |
       grep -E '^[^ ]|Candidate'
   } | sha256sum | cut -c1-16)
   local prefix=$web_cache/libraries-$key
   if [[ ! -f $prefix/.made ]]; then
     rm -rf "$prefix"
     echo "Building the libraries for the browser into $prefix" >&2
-    "$root/tools/web/libraries.sh" "$prefix" >&2
+    "$root/tools/web/libraries.sh" "$prefix" >&2 || return
     touch "$prefix/.made"
   fi
   echo "$prefix"

@@ -31,19 +31,47 @@ Rect overlap(const Rect& source, const Rect& shown) {
 }
 
 /// The parts of `whole` round `hole`, which lies within it: none if the hole fills it.
-std::vector<Rect> around(const Rect& whole, const Rect& hole) {
-    if (hole.isEmpty()) return {whole};
-    const Rect pieces[] = {
+template <typename Box>
+std::vector<Box> around(const Box& whole, const Box& hole) {
+    if (hole.width <= 0 || hole.height <= 0) return {whole};
+    const auto right = whole.x + whole.width;
+    const auto top = whole.y + whole.height;
+    const auto holeRight = hole.x + hole.width;
+    const auto holeTop = hole.y + hole.height;
+    const Box pieces[] = {
         {whole.x, whole.y, whole.width, hole.y - whole.y},
-        {whole.x, hole.top(), whole.width, whole.top() - hole.top()},
+        {whole.x, holeTop, whole.width, top - holeTop},
         {whole.x, hole.y, hole.x - whole.x, hole.height},
-        {hole.right(), hole.y, whole.right() - hole.right(), hole.height},
+        {holeRight, hole.y, right - holeRight, hole.height},
     };
-    std::vector<Rect> kept;
-    for (const Rect& piece : pieces) {
-        if (!piece.isEmpty()) kept.push_back(piece);
+    std::vector<Box> kept;
+    for (const Box& piece : pieces) {
+        if (piece.width > 0 && piece.height > 0) kept.push_back(piece);
     }
     return kept;
+}
+
+PixelBox shared(const PixelBox& one, const PixelBox& other) {
+    const int x = std::max(one.x, other.x);
+    const int y = std::max(one.y, other.y);
+    return {x, y, std::max(std::min(one.x + one.width, other.x + other.width) - x, 0),
+            std::max(std::min(one.y + one.height, other.y + other.height) - y, 0)};
+}
+
+int area(const PixelBox& box) {
+    return box.width * box.height;
+}
+
+/// Each part costs a draw of its own. So a core is drawn apart from its rim only if it covers this share of
+/// the target at least, and a batch beneath it is drawn round it only if it hides this share of it.
+constexpr float kWorthDrawingApart = 1.f / 512;
+constexpr float kWorthDrawingRound = 1.f / 128;
+
+/// Only tests turn it off, to see that drawing cores apart changes no pixel.
+bool coresApart = true;
+
+bool isUpright(const Transform& transform) {
+    return transform.xAxis.y == 0 && transform.yAxis.x == 0;
 }
 
 /// Whether drawing with the blend may leave the target letting more through than it did.
@@ -124,6 +152,10 @@ void Painter::clear(Colour colour) {
     if (surface_) surface_->clearedTo(colour);
 }
 
+void Painter::drawCoresApart(bool apart) {
+    coresApart = apart;
+}
+
 void Painter::picture(Texture& texture, const Transform& transform, Size size, const Paint& paint) {
     // What cannot be seen is not even decoded.
     if (paint.tint.a == 0 || !isOnTarget(transform.bounds({0, 0, size.width, size.height})) ||
@@ -148,15 +180,38 @@ void Painter::picture(Texture& texture, const Transform& transform, Size size, c
     }
     const Rect& held = texture.heldPart();
     const Rect seeThrough = common(overlap(paint.source, texture.seeThroughPart()), part);
-    if (!laysOnWhereOpaque(paint) || seeThrough == part) {
+    if (!laysOnWhereOpaque(paint)) {
         quad(id, transform, size, part, laid, held);
         return;
     }
+    // Where a picture lets something through, its opaque core is laid on unblended, and its rim blended
+    // round it: the same quad each time, kept by the clip to one box of pixels. So every pixel comes out as
+    // if the quad were drawn whole. Smaller levels of detail would reach out of the core.
+    if (seeThrough == part) {
+        const bool exact =
+            isUpright(transform) && drawnScale(texture, transform, size, paint.source) >= kShrinksBelow;
+        const auto core =
+            exact ? pixelsWithin(boxOf(common(overlap(paint.source, texture.core()), part))) : std::nullopt;
+        if (!core) {
+            quad(id, transform, size, part, laid, held);
+            return;
+        }
+        hideBeneath(*core);
+        Paint opaque = laid;
+        opaque.blend = kBlendOpaque;
+        quad(id, transform, size, part, opaque, held, true, core);
+        for (const PixelBox& rim : around(reachOf(box), *core))
+            quad(id, transform, size, part, laid, held, false, rim);
+        return;
+    }
     const Rect uncovered = uncoveredBy(transform, box);
+    const Rect whole{0, 0, size_.width, size_.height};
     if (uncovered.isEmpty() && seeThrough.isEmpty()) {
         forgetWhatIsBeneath();
-    } else if (uncovered != Rect{0, 0, size_.width, size_.height}) {
+    } else if (uncovered != whole) {
         keepOfWhatIsBeneathOnly(united(uncovered, seeThrough.isEmpty() ? Rect{} : boxOf(seeThrough)));
+    } else if (seeThrough.isEmpty() && isUpright(transform)) {
+        if (const auto covered = pixelsWithin(box)) hideBeneath(*covered);
     }
     Paint opaque = laid;
     opaque.blend = kBlendOpaque;
@@ -174,7 +229,7 @@ void Painter::cover(TextureId surface) {
 }
 
 void Painter::quad(TextureId texture, const Transform& transform, Size size, const Rect& part,
-                   const Paint& paint, const Rect& held, bool opaque) {
+                   const Paint& paint, const Rect& held, bool opaque, const std::optional<PixelBox>& clip) {
     const auto corner = [&](float across, float up) {
         const float u = part.x + across * part.width;
         const float v = part.y + up * part.height;
@@ -184,7 +239,7 @@ void Painter::quad(TextureId texture, const Transform& transform, Size size, con
                        (source.y + v * source.height - held.y) / held.height},
                       paint.tint};
     };
-    add({texture, paint.blend, mask_},
+    add({texture, paint.blend, mask_, clip},
         std::array{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 0), corner(1, 1), corner(0, 1)},
         opaque);
 }
@@ -197,8 +252,13 @@ void Painter::add(const DrawState& given, std::span<const Vertex> vertices, bool
     if (vertices.empty()) return;
     DrawState state = given;
     if (!state.clip) state.clip = confinedTo_;
-    if (batches_.empty() || batches_.back().state != state) batches_.push_back({state, vertices_.size(), 0});
-    batches_.back().count += vertices.size();
+    // A batch that was cut into parts, or that lies before one that was left out, holds vertices that no
+    // longer end the list.
+    if (batches_.empty() || batches_.back().state != state ||
+        batches_.back().first + batches_.back().count != vertices_.size())
+        batches_.push_back({state, vertices_.size(), 0});
+    Batch& batch = batches_.back();
+    batch.count += vertices.size();
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
 
     const auto [left, right] =
@@ -208,6 +268,7 @@ void Painter::add(const DrawState& given, std::span<const Vertex> vertices, bool
     const Rect box = common({left.position.x, bottom.position.y, right.position.x - left.position.x,
                              top.position.y - bottom.position.y},
                             {0, 0, size_.width, size_.height});
+    batch.bounds = united(batch.bounds, box);
     drawn_ = united(drawn_, box);
     if (thins(state.blend, opaque)) thinned_ = united(thinned_, box);
 }
@@ -243,13 +304,48 @@ void Painter::forgetWhatIsBeneath() {
 void Painter::keepOfWhatIsBeneathOnly(const Rect& box) {
     const PixelBox kept = pixelsRound(box);
     std::erase_if(batches_, [&](Batch& batch) {
-        const PixelBox& clip = batch.state.clip.value_or(kept);
-        const int x = std::max(clip.x, kept.x);
-        const int y = std::max(clip.y, kept.y);
-        batch.state.clip = PixelBox{x, y, std::min(clip.x + clip.width, kept.x + kept.width) - x,
-                                    std::min(clip.y + clip.height, kept.y + kept.height) - y};
-        return batch.state.clip->width <= 0 || batch.state.clip->height <= 0;
+        batch.state.clip = shared(batch.state.clip.value_or(kept), kept);
+        return area(*batch.state.clip) == 0;
     });
+}
+
+PixelBox Painter::reachOf(const Rect& box) const {
+    const PixelBox reach = pixelsRound(box);
+    return confinedTo_ ? shared(reach, *confinedTo_) : reach;
+}
+
+// Rounded inwards, to the pixels whose centres it surely covers.
+std::optional<PixelBox> Painter::pixelsWithin(const Rect& box) const {
+    if (!coresApart) return std::nullopt;
+    const auto left = static_cast<int>(std::ceil(box.x));
+    const auto bottom = static_cast<int>(std::ceil(box.y));
+    const PixelBox within = shared({left, bottom, static_cast<int>(std::floor(box.right())) - left,
+                                    static_cast<int>(std::floor(box.top())) - bottom},
+                                   reachOf({0, 0, size_.width, size_.height}));
+    if (static_cast<float>(area(within)) < kWorthDrawingApart * size_.width * size_.height)
+        return std::nullopt;
+    return within;
+}
+
+// A batch that an opaque box hides a large part of is drawn only round it, in as many parts as that takes.
+void Painter::hideBeneath(const PixelBox& opaque) {
+    std::vector<Batch> kept;
+    kept.reserve(batches_.size());
+    for (const Batch& batch : batches_) {
+        const PixelBox touched = pixelsRound(batch.bounds);
+        const PixelBox reach = batch.state.clip ? shared(touched, *batch.state.clip) : touched;
+        const PixelBox hidden = shared(reach, opaque);
+        if (area(hidden) == area(reach)) continue;
+        if (static_cast<float>(area(hidden)) < kWorthDrawingRound * size_.width * size_.height) {
+            kept.push_back(batch);
+            continue;
+        }
+        for (const PixelBox& piece : around(reach, hidden)) {
+            kept.push_back(batch);
+            kept.back().state.clip = piece;
+        }
+    }
+    batches_ = std::move(kept);
 }
 
 }  // namespace tiffin

@@ -18,8 +18,9 @@ struct Paint {
 /// Collects what is drawn on one target into batches; everything has been drawn once it is destroyed.
 /// It leaves out what cannot be seen: the clear parts of pictures, and whatever an opaque picture hides
 /// when it fills the target, or reaches across it from an edge, or fills it but for the box where a
-/// surface lets something through.
-/// Opaque pictures, and the opaque parts of surfaces, are laid on without blending.
+/// surface lets something through; and, in clipped parts, what an upright opaque picture or core hides.
+/// Opaque pictures, the opaque cores of upright pictures and the opaque parts of surfaces are laid on
+/// without blending.
 class Painter {
 public:
     /// Paints on a surface, or on the screen for `TextureId::none`.
@@ -29,6 +30,10 @@ public:
     ~Painter();
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
+
+    /// Whether the opaque cores of pictures are drawn apart from their rims, with what they hide left out.
+    /// It changes no pixel; tests turn it off to see that.
+    static void drawCoresApart(bool apart);
 
     /// Paints only within this box of the target from now on, clearing too; what lies outside it stays as
     /// it was.
@@ -47,12 +52,14 @@ private:
         DrawState state;
         std::size_t first;
         std::size_t count;
+        /// Round its vertices, on the target.
+        Rect bounds = {};
     };
 
     /// Draws the `part` of the box from (0, 0) to `size`, a part of the unit square. The texture holds the
     /// part `held` of the picture. `opaque` says that what it lays on lets nothing through.
     void quad(TextureId texture, const Transform& transform, Size size, const Rect& part, const Paint& paint,
-              const Rect& held = {0, 0, 1, 1}, bool opaque = false);
+              const Rect& held = {0, 0, 1, 1}, bool opaque = false, const std::optional<PixelBox>& clip = {});
     void add(const DrawState& state, std::span<const Vertex> vertices, bool opaque);
     void drawBatches();
     bool isOnTarget(const Rect& box) const;
@@ -63,6 +70,13 @@ private:
     PixelBox pixelsRound(const Rect& box) const;
     /// What is beneath shows only through `box`, a box of the target.
     void keepOfWhatIsBeneathOnly(const Rect& box);
+    /// The pixels that may be painted of those that a box touches.
+    PixelBox reachOf(const Rect& box) const;
+    /// The pixels that may be painted of those that a box covers, if they are enough to be worth drawing
+    /// apart.
+    std::optional<PixelBox> pixelsWithin(const Rect& box) const;
+    /// What is beneath does not show within `opaque`, pixels that are about to be painted over unblended.
+    void hideBeneath(const PixelBox& opaque);
 
     Graphics& graphics_;
     TextureId target_;

@@ -8,6 +8,11 @@ namespace {
 
 /// The shown part keeps this many clear pixels round it, for the filter to soften its edge into.
 constexpr int kClearRim = 4;
+/// The core keeps this far inside the opaque pixels, so that a filter reaching a pixel beyond the point it
+/// samples still meets only opaque ones.
+constexpr int kCoreInset = 2;
+/// A smaller core would save less than drawing it apart costs.
+constexpr int kSmallestCore = 32 * 32;
 
 /// Enough to decode a screen's pictures side by side, while leaving cores to draw.
 int workerCount() {
@@ -22,9 +27,50 @@ struct Coverage {
     int left = 0, top = 0, right = 0, bottom = 0;  ///< the far sides just outside
     bool opaque = true;
     bool plain = true;  ///< all one colour
+    /// Within the shown part, a box of opaque pixels as large as any; set only if it lets something through.
+    struct Box {
+        int left = 0, top = 0, right = 0, bottom = 0;
+        int area() const { return std::max(right - left, 0) * std::max(bottom - top, 0); }
+    } core;
 
     bool isEmpty() const { return right <= left; }
 };
+
+// In blocks of a few pixels a side, which is many times less work and loses less than a block at each side.
+// Row by row, each column counts the opaque blocks that end in that row; the largest box standing on the row
+// is then found among those heights, with a stack of the columns whose boxes are still growing.
+Coverage::Box largestOpaqueBox(const Image& image) {
+    constexpr int kBlock = 4;
+    const auto [width, height] = image.size;
+    const int columns = width / kBlock;
+    std::vector<int> heights(static_cast<std::size_t>(columns) + 1, 0);
+    std::vector<std::uint8_t> faintest(columns);
+    std::vector<int> growing;
+    Coverage::Box best;
+    for (int row = 0; row < height / kBlock; ++row) {
+        std::ranges::fill(faintest, 255);
+        for (int y = row * kBlock; y < (row + 1) * kBlock; ++y) {
+            const Colour* pixel = &image.pixels[static_cast<std::size_t>(y) * width];
+            for (int column = 0; column < columns; ++column) {
+                for (int x = 0; x < kBlock; ++x, ++pixel) faintest[column] &= pixel->a;
+            }
+        }
+        for (int column = 0; column < columns; ++column)
+            heights[column] = faintest[column] == 255 ? heights[column] + 1 : 0;
+        growing.clear();
+        for (int column = 0; column <= columns; ++column) {
+            while (!growing.empty() && heights[growing.back()] >= heights[column]) {
+                const int tallest = heights[growing.back()];
+                growing.pop_back();
+                const int left = growing.empty() ? 0 : growing.back() + 1;
+                if (tallest * (column - left) * kBlock * kBlock > best.area())
+                    best = {left * kBlock, (row + 1 - tallest) * kBlock, column * kBlock, (row + 1) * kBlock};
+            }
+            growing.push_back(column);
+        }
+    }
+    return best;
+}
 
 // Large pictures are mostly opaque or mostly clear, so rows are taken whole where they can be.
 Coverage measureCoverage(const Image& image) {
@@ -52,6 +98,12 @@ Coverage measureCoverage(const Image& image) {
         shown.bottom = y + 1;
     }
     if (shown.isEmpty()) return {.opaque = false};
+    if (!shown.opaque && !shown.plain) {
+        const Coverage::Box opaque = largestOpaqueBox(image);
+        const Coverage::Box inset{opaque.left + kCoreInset, opaque.top + kCoreInset,
+                                  opaque.right - kCoreInset, opaque.bottom - kCoreInset};
+        if (inset.area() >= kSmallestCore) shown.core = inset;
+    }
     shown.left = std::max(shown.left - kClearRim, 0);
     shown.top = std::max(shown.top - kClearRim, 0);
     shown.right = std::min(shown.right + kClearRim, width);
@@ -71,28 +123,37 @@ Image cut(const Image& image, const Coverage& part) {
 
 }  // namespace
 
+/// A picture goes through these in order. Only the drawing thread takes it past `decoded`, so a job that
+/// holds a texture is held by nothing else, and is the drawing thread's to let go of.
 struct PictureLoader::Job {
-    enum class State { waiting, begun, done };
+    enum class State { waiting, begun, decoded, done };
 
-    explicit Job(const Graphics& graphics) : graphics(graphics) {}
+    explicit Job(Graphics& graphics) : graphics(graphics) {}
     ~Job() {
-        if (picture) graphics.discard(std::move(picture->pixels));
+        if (picture && picture->pixels.texture != TextureId::none)
+            graphics.destroyTexture(picture->pixels.texture);
     }
     Job(const Job&) = delete;
     Job& operator=(const Job&) = delete;
 
-    const Graphics& graphics;
+    Graphics& graphics;
 
     std::filesystem::path file;
     bool shrinks = false;
     State state = State::waiting;
     std::optional<LoadedPicture> picture;
+    // How much of it is on the device: all the levels before this one, and the rows below this in it.
+    std::size_t level = 0;
+    int row = 0;
 };
 
-PictureLoader::PictureLoader(ImageCodec& images, const Graphics& graphics)
+int PictureLoader::workersForThisMachine() {
+    return workerCount();
+}
+
+PictureLoader::PictureLoader(ImageCodec& images, Graphics& graphics, int workers)
     : images_(images), graphics_(graphics) {
-    for (int i = 0; i < workerCount(); ++i)
-        workers_.emplace_back([this](std::stop_token stop) { work(stop); });
+    for (int i = 0; i < workers; ++i) workers_.emplace_back([this](std::stop_token stop) { work(stop); });
 }
 
 PictureLoader::~PictureLoader() {
@@ -117,15 +178,94 @@ std::optional<LoadedPicture> PictureLoader::take(const Ticket& job) {
     if (job->state == Job::State::waiting) {
         job->state = Job::State::begun;
         lock.unlock();
-        return load(*job);
+        job->picture = load(*job);
+    } else {
+        changed_.wait(lock, [&] { return job->state >= Job::State::decoded; });
+        if (job->state == Job::State::done) return std::exchange(job->picture, std::nullopt);
+        lock.unlock();
     }
-    changed_.wait(lock, [&] { return job->state == Job::State::done; });
+    if (job->picture) putOnDevice(*job, std::chrono::steady_clock::time_point::max());
     return std::exchange(job->picture, std::nullopt);
+}
+
+void PictureLoader::takeInSome(std::chrono::steady_clock::duration budget) {
+    const auto until = std::chrono::steady_clock::now() + budget;
+    do {
+        const Ticket job = nextDecoded();
+        if (!job) {
+            if (workers_.empty() && decodeOne()) continue;
+            return;
+        }
+        if (!putOnDevice(*job, until)) return;
+        const std::lock_guard lock(mutex_);
+        job->state = Job::State::done;
+        decoded_.pop_front();
+    } while (std::chrono::steady_clock::now() < until);
+}
+
+// Undecodable pictures stay `decoded`, with nothing to hand over.
+bool PictureLoader::isDone(const Ticket& job) {
+    const std::lock_guard lock(mutex_);
+    return job->state == Job::State::done || (job->state == Job::State::decoded && !job->picture);
 }
 
 bool PictureLoader::waitUntilIdle(std::chrono::steady_clock::time_point deadline) {
     std::unique_lock lock(mutex_);
     return changed_.wait_until(lock, deadline, [&] { return queue_.empty() && working_ == 0; });
+}
+
+PictureLoader::Ticket PictureLoader::nextDecoded() {
+    const std::lock_guard lock(mutex_);
+    while (!decoded_.empty()) {
+        // Skipped if it was abandoned, could not be decoded, or has been taken by a frame that needed it.
+        if (Ticket job = decoded_.front().lock(); job && job->picture) return job;
+        decoded_.pop_front();
+    }
+    return nullptr;
+}
+
+bool PictureLoader::decodeOne() {
+    std::unique_lock lock(mutex_);
+    while (!queue_.empty()) {
+        const Ticket job = queue_.front().lock();
+        queue_.pop_front();
+        if (!job || job->state != Job::State::waiting) continue;
+        job->state = Job::State::begun;
+        lock.unlock();
+        auto picture = load(*job);
+        lock.lock();
+        job->picture = std::move(picture);
+        job->state = Job::State::decoded;
+        decoded_.push_back(job);
+        return true;
+    }
+    return false;
+}
+
+// A band is small enough that handing it over costs a fraction of a frame on a software driver.
+bool PictureLoader::putOnDevice(Job& job, std::chrono::steady_clock::time_point until) {
+    constexpr std::size_t kBandBytes = 1 << 20;
+    const auto started = std::chrono::steady_clock::now();
+    DevicePicture& pixels = job.picture->pixels;
+    if (pixels.texture == TextureId::none) pixels.texture = graphics_.reserve(pixels);
+    while (job.level < pixels.levels.size()) {
+        const Image& image = pixels.levels[job.level];
+        const int bandRows = static_cast<int>(std::max<std::size_t>(
+            1, kBandBytes / (sizeof(Colour) * static_cast<std::size_t>(image.size.width))));
+        const int rows = std::min(bandRows, image.size.height - job.row);
+        graphics_.fill(pixels.texture, static_cast<int>(job.level), image, job.row, rows);
+        job.row += rows;
+        if (job.row == image.size.height) {
+            ++job.level;
+            job.row = 0;
+        }
+        if (std::chrono::steady_clock::now() >= until) break;
+    }
+    const bool whole = job.level == pixels.levels.size();
+    // No second copy of a large picture is kept once the device has it.
+    if (whole) pixels.levels = {};
+    timeOnDevice_ += std::chrono::steady_clock::now() - started;
+    return whole;
 }
 
 std::optional<LoadedPicture> PictureLoader::load(const Job& job) const {
@@ -136,12 +276,14 @@ std::optional<LoadedPicture> PictureLoader::load(const Job& job) const {
     const auto fraction = [](int pixel, int whole) {
         return static_cast<float>(pixel) / static_cast<float>(whole);
     };
+    const auto part = [&](int left, int top, int right, int bottom) {
+        return Rect{fraction(left, width), fraction(height - bottom, height), fraction(right - left, width),
+                    fraction(bottom - top, height)};
+    };
     LoadedPicture picture{.opaque = shown.opaque};
-    if (!shown.isEmpty()) {
-        picture.shownPart = {fraction(shown.left, width), fraction(height - shown.bottom, height),
-                             fraction(shown.right - shown.left, width),
-                             fraction(shown.bottom - shown.top, height)};
-    }
+    if (!shown.isEmpty()) picture.shownPart = part(shown.left, shown.top, shown.right, shown.bottom);
+    if (const auto& core = shown.core; core.area() > 0)
+        picture.core = part(core.left, core.top, core.right, core.bottom);
     // A plain picture needs but one pixel, stretched; an empty one draws nothing, but is a texture all the
     // same.
     if (shown.plain || shown.isEmpty()) {
@@ -173,7 +315,8 @@ void PictureLoader::work(std::stop_token stop) {
         lock.lock();
         --working_;
         job->picture = std::move(picture);
-        job->state = Job::State::done;
+        job->state = Job::State::decoded;
+        decoded_.push_back(job);
         changed_.notify_all();
     }
 #endif

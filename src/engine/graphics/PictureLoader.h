@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/services/Graphics.h"
@@ -25,13 +26,21 @@ struct LoadedPicture {
     Rect shownPart;
     /// For a picture all of one colour, that colour.
     std::optional<Colour> plainColour;
+    /// For one that lets something through, a large box of it in which filtering meets only opaque pixels;
+    /// empty if there is none worth having.
+    Rect core;
 };
 
-/// Decodes pictures on worker threads from the moment they are asked for, so that the frame that
-/// first draws one has only to hand it to the graphics device.
+/// Decodes pictures on worker threads from the moment they are asked for, and hands them to the graphics
+/// device on the drawing thread between frames, a band of rows at a time, so that the frame that first draws
+/// one rarely has anything left to do. The workers never speak to the device. With no workers, the drawing
+/// thread decodes the pictures as well, in the same time between frames.
 class PictureLoader {
 public:
-    PictureLoader(ImageCodec& images, const Graphics& graphics);
+    /// Enough to decode a screen's pictures side by side, while leaving cores to draw.
+    static int workersForThisMachine();
+
+    PictureLoader(ImageCodec& images, Graphics& graphics, int workers = workersForThisMachine());
     ~PictureLoader();
     PictureLoader(const PictureLoader&) = delete;
     PictureLoader& operator=(const PictureLoader&) = delete;
@@ -42,22 +51,41 @@ public:
 
     /// With smaller levels of detail if the picture `shrinks` to under half its size.
     Ticket start(std::filesystem::path file, bool shrinks);
-    /// Nothing if the file cannot be decoded. Waits for a worker that is on it; if none has begun it,
-    /// the caller does the work itself rather than wait its turn.
+    /// The picture whole on the device, for a frame that needs it now; nothing if the file cannot be decoded.
+    /// Waits for a worker that is on it; if none has begun it, the caller decodes it itself rather than wait
+    /// its turn. What is not on the device yet goes there at once.
     std::optional<LoadedPicture> take(const Ticket& ticket);
-    /// Waits until the workers have nothing left to do, or until `deadline`. True if they have finished.
+    /// For the drawing thread, between frames: hands decoded pictures to the device, in bands of rows, until
+    /// `budget` is spent, and at least one band. With no workers, it decodes waiting pictures too, one at a
+    /// time while time is left.
+    void takeInSome(std::chrono::steady_clock::duration budget);
+    /// Whether the picture is whole on the device, or has proved undecodable, so that `take` would neither
+    /// wait nor hand anything over.
+    bool isDone(const Ticket& ticket);
+    /// Waits until the workers have nothing left to decode, or until `deadline`. True if they have finished.
     bool waitUntilIdle(std::chrono::steady_clock::time_point deadline);
+    /// How long the drawing thread has spent handing pictures to the device since this was last asked.
+    std::chrono::steady_clock::duration takeTimeOnDevice() { return std::exchange(timeOnDevice_, {}); }
 
 private:
     std::optional<LoadedPicture> load(const Job& job) const;
     void work(std::stop_token stop);
+    /// Decodes the next waiting picture on this thread. False if there is none.
+    bool decodeOne();
+    /// The decoded picture that is next to go on the device; null if there is none.
+    Ticket nextDecoded();
+    /// Hands over bands of a decoded picture until it is all on the device, or `until`. True if it is.
+    bool putOnDevice(Job& job, std::chrono::steady_clock::time_point until);
 
     ImageCodec& images_;
-    const Graphics& graphics_;
+    Graphics& graphics_;
     std::mutex mutex_;
     std::condition_variable_any changed_;
     std::deque<std::weak_ptr<Job>> queue_;
+    /// Decoded by a worker, in the order in which they were asked for, waiting to go on the device.
+    std::deque<std::weak_ptr<Job>> decoded_;
     int working_ = 0;
+    std::chrono::steady_clock::duration timeOnDevice_{};
     std::vector<std::jthread> workers_;
 };
 

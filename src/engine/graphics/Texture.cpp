@@ -14,7 +14,8 @@ std::string tooLarge(PixelSize size) {
 
 }  // namespace
 
-Texture::Texture(std::string name, const std::filesystem::path& file) : name_(std::move(name)) {
+Texture::Texture(std::string name, const std::filesystem::path& file, bool isFromOutside)
+    : name_(std::move(name)), isFromOutside_(isFromOutside) {
     const auto size = engine().images().measure(file);
     if (!size) {
         engine().assets().reportBad(name_, kUndecodable);
@@ -39,18 +40,24 @@ Texture::~Texture() {
 TextureId Texture::id() {
     if (reloading_ && engine().clock().now() > reloadAskedAt_) loading_ = std::exchange(reloading_, {});
     wake();
-    if (!loading_) return id_;
+    if (!loading_ || (isFromOutside_ && !isReady())) return id_;
     if (auto picture = engine().pictures().take(std::exchange(loading_, {}))) {
         shownPart_ = heldPart_ = picture->shownPart;
         seeThroughPart_ = picture->opaque ? Rect{} : shownPart_;
         plainColour_ = picture->plainColour;
+        core_ = picture->core;
         if (id_ != TextureId::none) engine().graphics().destroyTexture(id_);
-        id_ = engine().graphics().upload(std::move(picture->pixels));
+        id_ = picture->pixels.texture;
     } else {
         file_.clear();
         engine().assets().reportBad(name_, kUndecodable);
     }
     return id_;
+}
+
+bool Texture::isReady() {
+    wake();
+    return !loading_ || engine().pictures().isDone(loading_);
 }
 
 void Texture::clearedTo(Colour colour) {
@@ -109,8 +116,8 @@ TexturePtr TextureCache::get(std::string_view name) {
 
 TexturePtr TextureCache::loadFile(const std::filesystem::path& file) {
     engine().finishWorkAlongside();  // which may be writing this very file
-    auto texture = std::make_shared<Texture>(file.filename().string(), file);
-    return texture->id() == TextureId::none ? nullptr : texture;
+    auto texture = std::make_shared<Texture>(file.filename().string(), file, true);
+    return texture->pixels().width > 0 ? texture : nullptr;
 }
 
 void TextureCache::releaseUnused() {

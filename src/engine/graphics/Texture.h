@@ -17,8 +17,9 @@ inline constexpr float kPixelsPerUnit = 2;
 /// handed to the device when first drawn.
 class Texture {
 public:
-    /// A file that is missing or broken gives a texture of no size that draws nothing.
-    Texture(std::string name, const std::filesystem::path& file);
+    /// A file that is missing or broken gives a texture of no size that draws nothing. A picture from outside
+    /// the game is never waited for: it draws nothing until it has been decoded.
+    Texture(std::string name, const std::filesystem::path& file, bool isFromOutside = false);
     /// A surface to draw into.
     explicit Texture(PixelSize size);
     /// Pixels that are already in memory. They stay on the device until the texture goes.
@@ -34,6 +35,8 @@ public:
 
     /// Loads the pixels if that has not happened yet; none if they cannot be had.
     TextureId id();
+    /// Whether the pixels have been decoded, or have proved undecodable, so that `id` would not wait.
+    bool isReady();
     /// Gives the pixels back, decoded or on the device; they are loaded again if the texture is drawn again.
     void rest();
     /// Starts decoding the pixels in the background, unless they are there or on their way.
@@ -50,6 +53,9 @@ public:
     /// The box round those that let anything through; outside it, the shown part is opaque.
     const Rect& seeThroughPart() const { return seeThroughPart_; }
     bool isOpaque() const { return seeThroughPart_.isEmpty(); }
+    /// For a picture that lets something through, a box of it that can be laid on unblended, even where it
+    /// is filtered; it may be empty.
+    const Rect& core() const { return core_; }
     /// For a picture all of one colour, that colour.
     const std::optional<Colour>& plainColour() const { return plainColour_; }
     /// What the texture holds, spanning 0 to 1 over it: a picture only its shown part, a surface the whole.
@@ -69,11 +75,13 @@ private:
     PictureLoader::Ticket reloading_;
     double reloadAskedAt_ = 0;
     bool shrinks_ = false;
+    bool isFromOutside_ = false;
     PixelSize pixels_;
     TextureId id_ = TextureId::none;
     Rect shownPart_{0, 0, 1, 1};
     Rect seeThroughPart_{0, 0, 1, 1};
     Rect heldPart_{0, 0, 1, 1};
+    Rect core_;
     std::optional<Colour> plainColour_;
     /// A surface cleared to an opaque colour lets nothing through where it was not thinned.
     bool clearedOpaque_ = false;
@@ -85,7 +93,8 @@ using TexturePtr = std::shared_ptr<Texture>;
 class TextureCache {
 public:
     TexturePtr get(std::string_view name);
-    /// Decodes a picture from outside the assets, at once and uncached. Null if it is missing or broken.
+    /// A picture from outside the assets, uncached, which is decoded in the background and never waited for.
+    /// Null if its header shows that it cannot be shown; `Texture::isReady` tells when the rest is known.
     TexturePtr loadFile(const std::filesystem::path& file);
 
     void releaseUnused();

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Image.h"
@@ -32,6 +33,8 @@ struct Vertex {
     Vec2 position;  ///< in pixels of the target
     Vec2 uv;        ///< (0, 0) is the texture's lower-left corner
     Colour tint;    ///< multiplies the texel; its alpha fades all four channels
+
+    friend constexpr bool operator==(const Vertex&, const Vertex&) = default;
 };
 
 /// Whole pixels of the target, from its lower left.
@@ -54,25 +57,34 @@ struct DrawState {
     friend constexpr bool operator==(const DrawState&, const DrawState&) = default;
 };
 
-/// A picture laid out as the graphics device keeps it: its levels of detail, the full size first. A device
-/// that can take pictures in on other threads may already have done so.
+/// A picture laid out as the graphics device keeps it: its levels of detail, the full size first. Once the
+/// drawing thread has handed them to the device, they are given back and only the texture is left.
 struct DevicePicture {
     std::vector<Image> levels;
     TextureId texture = TextureId::none;
 };
 
-/// Draws triangles. Textures hold premultiplied colours.
+/// Draws triangles. Textures hold premultiplied colours. Only the drawing thread calls it, but for `prepare`.
 class Graphics {
 public:
     virtual ~Graphics() = default;
 
-    /// Readies a picture for `upload`, with smaller levels of detail for drawing it at under half its size
-    /// if `shrinks`. Unlike everything else here, it may be called on any thread.
+    /// Readies a picture for the device, with smaller levels of detail for drawing it at under half its size
+    /// if `shrinks`. It may be called on any thread, and never speaks to the device.
     virtual DevicePicture prepare(Image image, bool shrinks) const = 0;
-    /// Takes the pixels, to spare a copy of what may be a large picture.
-    virtual TextureId upload(DevicePicture picture) = 0;
-    /// For a prepared picture that will never be uploaded. It may be called on any thread.
-    virtual void discard(DevicePicture picture) const = 0;
+    /// An empty texture with room for every level of the picture, to be filled a band of rows at a time.
+    virtual TextureId reserve(const DevicePicture& picture) = 0;
+    /// Copies `rows` rows of `image`, level `level` of a reserved texture, from row `firstRow` up.
+    virtual void fill(TextureId texture, int level, const Image& image, int firstRow, int rows) = 0;
+    /// All of a picture at once.
+    TextureId upload(const DevicePicture& picture) {
+        const TextureId texture = reserve(picture);
+        for (std::size_t level = 0; level < picture.levels.size(); ++level) {
+            const Image& image = picture.levels[level];
+            fill(texture, static_cast<int>(level), image, 0, image.size.height);
+        }
+        return texture;
+    }
     TextureId createTexture(Image image) { return upload(prepare(std::move(image), false)); }
     /// A texture that can be drawn into.
     virtual TextureId createSurface(PixelSize size) = 0;

@@ -1,13 +1,14 @@
 #include "engine/storage/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
-#include <fstream>
+#include <cstring>
 #include <random>
-#include <sstream>
+#include <utility>
 
 namespace tiffin {
 namespace {
@@ -36,14 +37,69 @@ bool writeAll(int file, std::string_view bytes) {
     return true;
 }
 
+std::string notAFile(mode_t mode) {
+    const char* kind = S_ISDIR(mode)                    ? "a folder"
+                       : S_ISFIFO(mode)                 ? "a pipe"
+                       : S_ISSOCK(mode)                 ? "a socket"
+                       : S_ISCHR(mode) || S_ISBLK(mode) ? "a device"
+                                                        : "something else";
+    return std::string("is ") + kind + ", not a file";
+}
+
+std::string cannotBeRead(int error) {
+    return std::string("cannot be read: ") + std::strerror(error);
+}
+
 }  // namespace
 
-std::optional<std::string> readFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return std::move(bytes).str();
+PlainFile::PlainFile(const std::filesystem::path& path) {
+    // Without waiting for a writer at the far end of a pipe, or for a device to be ready.
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat status {};
+    if (descriptor < 0) {
+        isMissing_ = errno == ENOENT || errno == ENOTDIR;
+        if (!isMissing_) problem_ = cannotBeRead(errno);
+    } else if (fstat(descriptor, &status) != 0) {
+        problem_ = cannotBeRead(errno);
+    } else if (!S_ISREG(status.st_mode)) {
+        problem_ = notAFile(status.st_mode);
+    } else {
+        descriptor_ = descriptor;
+        size_ = static_cast<std::uint64_t>(status.st_size);
+        return;
+    }
+    if (descriptor >= 0) close(descriptor);
+}
+
+PlainFile::~PlainFile() {
+    if (descriptor_ >= 0) close(descriptor_);
+}
+
+std::string_view PlainFile::read(std::uint64_t offset, std::size_t count, std::string& buffer) {
+    buffer.resize(count);
+    std::size_t done = 0;
+    while (isOpen() && done < count) {
+        const ssize_t got =
+            pread(descriptor_, buffer.data() + done, count - done, static_cast<off_t>(offset + done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0 && problem_.empty()) problem_ = cannotBeRead(errno);
+        if (got <= 0) break;
+        done += static_cast<std::size_t>(got);
+    }
+    buffer.resize(done);
+    return buffer;
+}
+
+FileContents readFileTelling(const std::filesystem::path& path, std::uint64_t most) {
+    PlainFile file(path);
+    if (!file.isOpen()) return {.isMissing = file.isMissing(), .problem = file.problem()};
+    if (file.size() > most)
+        return {.problem = "is " + std::to_string(file.size()) + " bytes long, where at most " +
+                           std::to_string(most) + " are expected"};
+    std::string bytes;
+    file.read(0, static_cast<std::size_t>(file.size()), bytes);
+    if (!file.problem().empty()) return {.problem = file.problem()};
+    return {.bytes = std::move(bytes)};
 }
 
 bool writeFileWhole(const std::filesystem::path& path, std::string_view bytes) {

@@ -8,9 +8,23 @@
 
 namespace tiffin {
 
+namespace {
+
+/// Far more than the game writes; anything larger is not its settings.
+constexpr std::uint64_t kLargestFile = 1 << 20;
+
+}  // namespace
+
 Settings::Settings(std::filesystem::path file, System& system) : file_(std::move(file)), system_(system) {
-    const auto text = readFile(file_);
-    if (!text || parse(*text)) return;
+    const FileContents contents = readFileTelling(file_, kLargestFile);
+    if (contents.isMissing || (contents.bytes && parse(*contents.bytes))) return;
+    if (!contents.bytes) {
+        // It may yet hold the player's progress, readable another time or by someone else.
+        mayWrite_ = false;
+        system_.reportProblem(file_.string() + " " + contents.problem +
+                              "; using the default settings, and leaving it as it is");
+        return;
+    }
 
     const std::filesystem::path aside = file_.string() + ".corrupt";
     std::error_code error;
@@ -38,7 +52,7 @@ void Settings::set(const std::string& key, Value value) {
 
 void Settings::flush() {
     const std::lock_guard lock(mutex_);
-    if (!changed_) return;
+    if (!changed_ || !mayWrite_) return;
     auto json = nlohmann::json::object();
     for (const auto& entry : values_) {
         std::visit([&](auto value) { json[entry.first] = value; }, entry.second);

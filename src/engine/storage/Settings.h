@@ -13,7 +13,9 @@ class System;
 /// The few values that outlive the program, kept in one JSON file. Safe to use from any thread.
 class Settings {
 public:
-    /// A file that cannot be understood is set aside as "<name>.corrupt", and the store starts empty.
+    /// A file that cannot be understood is set aside as "<name>.corrupt", and the store starts empty. One
+    /// that cannot be read, or that is not a file at all, is left as it is: the store starts empty and is
+    /// never saved over it.
     Settings(std::filesystem::path file, System& system);
     ~Settings() { flush(); }
 
@@ -23,7 +25,7 @@ public:
     void setBool(const std::string& key, bool value) { set(key, value); }
     void setInt(const std::string& key, int value) { set(key, value); }
 
-    /// Writes the file if anything has changed. Only the first failure is reported.
+    /// Writes the file if anything has changed and it may. Only the first failure is reported.
     void flush();
 
 private:
@@ -45,6 +47,7 @@ private:
     mutable std::mutex mutex_;
     std::map<std::string, Value> values_;
     bool changed_ = false;
+    bool mayWrite_ = true;
     bool hasComplained_ = false;
 };
 

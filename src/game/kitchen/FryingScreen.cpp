@@ -89,7 +89,8 @@ void FryingScreen::offerRawPieces(Carry carry, Vec2 hintOffset) {
     });
 }
 
-void FryingScreen::tossIntoOil(const PanPiece& piece, float seconds, std::function<void()> onLanded) {
+void FryingScreen::tossIntoOil(const PanPiece& piece, std::function<void()> onLanded) {
+    const float seconds = recipe.fryingSeconds;
     const auto sizzle = [=] {
         piece.raw->setScale(1);
         piece.fried->run(fadeIn(seconds));

@@ -16,6 +16,8 @@ struct FryingRecipe {
     Spots rawSpots;
     Spots friedSpots;
     float scaleOnPlate = 1;
+    /// How long a piece takes to turn golden in the oil.
+    float fryingSeconds = 2;
 
     Vec2 plateSpot = {614, 440};
     Vec2 spatulaSpot = {678, 170};
@@ -58,8 +60,10 @@ protected:
 
     /// Offers the raw pieces that are left. The one taken becomes `flyingPiece` and is carried like this.
     void offerRawPieces(Carry carry, Vec2 hintOffset = {0, 180});
-    /// Tosses `flyingPiece` into the oil, where it turns golden in `seconds`.
-    void tossIntoOil(const PanPiece& piece, float seconds, std::function<void()> onLanded);
+    /// Tosses `flyingPiece` into the oil, where it turns golden in the recipe's frying time.
+    void tossIntoOil(const PanPiece& piece, std::function<void()> onLanded);
+    /// How long the spatula waits before it is offered: the frying time and a moment more.
+    float spatulaWait() const { return recipe.fryingSeconds + 0.1f; }
     void offerSpatula();
     /// Whether the spatula's blade has got under a piece.
     bool reaches(const PanPiece& piece) const;

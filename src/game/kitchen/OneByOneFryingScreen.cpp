@@ -13,7 +13,7 @@ void OneByOneFryingScreen::offerPiece() {
         offerSpatula();
         hintThenTouches(spatula.home + scaled(0, 180));
     };
-    const auto toss = [=, this] { tossIntoOil(inPan, 2, [=, this] { after(2.1f, askForSpatula); }); };
+    const auto toss = [=, this] { tossIntoOil(inPan, [=, this] { after(spatulaWait(), askForSpatula); }); };
     offerRawPieces({.dropArea = kWideDropArea, .onDrop = toss});
 }
 

@@ -38,10 +38,9 @@ void LastScreen::addFramedPhoto() {
     frame.setScale(0);
     frame.run(together(rotateBy(0.5f, 360), scaleTo(0.5f, 0.95f * scaleX, 0.95f * scaleY)));
 
-    // The photo takes the frame's size.
-    TexturePtr photo = dishPhoto();
-    hasPhoto = photo != nullptr;
-    if (hasPhoto) frame.add<Sprite>(-1, "whiteFrame.png", Vec2{512, 384}).setTexture(std::move(photo));
+    // The photo takes the frame's size, and shows once it is decoded.
+    photo = dishPhoto();
+    if (photo) frame.add<Sprite>(-1, "whiteFrame.png", Vec2{512, 384}).setTexture(photo);
 }
 
 void LastScreen::addTitle() {
@@ -65,11 +64,15 @@ void LastScreen::DelayTask(Task task) {
         case Task::moreGames: return AdmobHelper::showMoreApps(configuration::kDeveloperPage);
         case Task::home: return goHome();
         case Task::share:
-            if (!hasPhoto) return cannotShare();
+            if (!hasPhoto()) return cannotShare();
             GenerateImage();
             return scheduleOnce(0.01f, shareDishPhoto);
         case Task::rate: return AdmobHelper::showMoreApps(configuration::kStorePage);
     }
+}
+
+bool LastScreen::hasPhoto() const {
+    return photo && photo->isReady() && photo->id() != TextureId::none;
 }
 
 void LastScreen::goHome() {

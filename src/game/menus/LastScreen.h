@@ -26,10 +26,11 @@ private:
     void GenerateImage();
     void CallIntertial();
     void checkSchedule();
+    bool hasPhoto() const;
 
     Menu& menu;
-    /// Whether the frame holds the photo of the dish just eaten. Without it, there is nothing to share.
-    bool hasPhoto = false;
+    /// The photo of the dish just eaten, in the frame. Without it, there is nothing to share.
+    TexturePtr photo;
 };
 
 }  // namespace tiffin

@@ -36,7 +36,7 @@ void RingAlert::openPoster(Node& screen) {
     auto& alert = screen.add<RingAlert>(102, PhotoAlert::poster);
     alert.setTag(102);
     TexturePtr picture = loadPoster();
-    picture ? alert.showPoster(std::move(picture)) : alert.onwebCloseDelay();
+    picture ? alert.showPosterWhenReady(std::move(picture)) : alert.onwebCloseDelay();
 }
 
 void RingAlert::openOverlay(Node& screen, std::function<void()> onHome) {
@@ -55,6 +55,15 @@ void RingAlert::openOverlay(Node& screen, std::function<void()> onHome) {
 
 void RingAlert::onBackKey() {
     if (AlertIndex == PhotoAlert::backKey) onwebCloseDelay();
+}
+
+// The poster comes from outside, so no frame waits for it to be decoded.
+void RingAlert::showPosterWhenReady(TexturePtr picture) {
+    scheduleEveryFrame([this, picture = std::move(picture)] {
+        if (!picture->isReady()) return;
+        unscheduleAll();
+        picture->id() == TextureId::none ? onwebCloseDelay() : showPoster(picture);
+    });
 }
 
 void RingAlert::showPoster(TexturePtr picture) {

@@ -12,7 +12,7 @@ bool isPosterCached();
 /// The photo screen's pop-up. The screen keeps its input off until it finds `kAlertClosed` in `RingIndex`.
 class RingAlert final : public Layer {
 public:
-    /// The cached poster. One that cannot be shown closes at once.
+    /// The cached poster, once it is decoded. One that cannot be shown closes the alert at once.
     static void openPoster(Node& screen);
     /// The back key's choice between going home and staying.
     static void openOverlay(Node& screen, std::function<void()> onHome);
@@ -22,6 +22,7 @@ public:
     void onBackKey() override;
 
 private:
+    void showPosterWhenReady(TexturePtr picture);
     void showPoster(TexturePtr picture);
     void onwebClose(Sprite& poster);
     void onwebCloseDelay();

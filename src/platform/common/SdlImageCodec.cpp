@@ -1,15 +1,19 @@
 #include "platform/common/SdlImageCodec.h"
 
 #include <SDL_image.h>
-#include <fcntl.h>
 #include <png.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
+#include <csetjmp>
+#include <cstddef>
+#include <cstdio>
+#include <span>
 #include <string_view>
 #include <utility>
 
+// After the declarations of FILE and size_t, which it needs.
+#include <jpeglib.h>
+
+#include "engine/storage/Files.h"
 #include "platform/common/SdlSurface.h"
 
 namespace tiffin {
@@ -20,6 +24,13 @@ constexpr int kJpegQuality = 92;
 constexpr std::size_t kLargestFile = std::size_t{kLargestPictureSide} * kLargestPictureSide * 4;
 /// A JPEG whose frame header comes after more segments than this is refused unread.
 constexpr int kMostSegmentsBeforeTheFrame = 1000;
+/// Encoders write about ten scans, and progressive ones at most a few dozen. Each costs the decoder a pass
+/// over the whole picture, so a small file of many empty scans would keep it busy for minutes.
+constexpr int kMostScans = 100;
+/// What the JPEG decoder may take besides the picture: enough to hold a progressive picture of the largest
+/// size in full colour, whose every scan adds to all of it.
+constexpr std::size_t kMostJpegWorkingMemory =
+    std::size_t{kLargestPictureSide} * kLargestPictureSide * 3 * sizeof(JCOEF) + (16 << 20);
 
 enum class Format { png, jpeg };
 
@@ -45,19 +56,43 @@ bool isFrame(std::uint8_t marker) {
     return marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
 }
 
-/// Finds the format and the size that a decoder would find, without decoding. `read(offset, count)` gives
-/// up to `count` bytes from `offset`, fewer at the end of the file.
+/// Where the entropy-coded data that starts at `at` ends: at the next marker but a restart, or at the end.
 template <typename Read>
-std::optional<Header> readHeader(Read read) {
+std::uint64_t endOfScanData(Read read, std::uint64_t at) {
+    constexpr std::size_t kChunk = 4096;
+    bool afterFf = false;  // the chunk before ended in 0xff
+    for (std::string_view chunk; !(chunk = read(at, kChunk)).empty(); at += chunk.size()) {
+        for (std::size_t i = 0; i < chunk.size(); ++i) {
+            const auto byte = static_cast<std::uint8_t>(chunk[i]);
+            // 0x00 stuffs a 0xff into the data, another 0xff fills, and restarts stand in the scan.
+            if (afterFf && byte != 0x00 && byte != 0xff && !(byte >= 0xd0 && byte <= 0xd7)) return at + i - 1;
+            afterFf = byte == 0xff;
+        }
+    }
+    return at;
+}
+
+/// Finds the format and the size that a decoder would find, without decoding. `read(offset, count)` gives
+/// up to `count` bytes from `offset`, fewer at the end of the file. With `scans`, a JPEG is walked on to its
+/// end, and nothing is found if it holds more scans than that.
+template <typename Read>
+std::optional<Header> readHeader(Read read, std::optional<int> scans = std::nullopt) {
     const std::string_view start = read(0, 24);
     if (start.size() == 24 && start.starts_with(std::string_view("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)))
         return sized(Format::png, bigEndian(start.substr(16, 4)), bigEndian(start.substr(20, 4)));
     if (!start.starts_with("\xff\xd8")) return std::nullopt;
 
-    // A JPEG's segments are walked as the decoder walks them, up to the first frame header.
+    // A JPEG's segments are walked as the decoder walks them: up to the first frame header, and on from there
+    // through the scans if they are counted.
+    std::optional<Header> header;
     std::uint64_t at = 2;
-    for (int segment = 0; segment < kMostSegmentsBeforeTheFrame; ++segment) {
+    for (int segment = 0; header || segment < kMostSegmentsBeforeTheFrame; ++segment) {
         const std::string_view marker = read(at, 2);
+        if (header && marker.empty()) return header;  // cut short, which the decoder forgives, here or below
+        if (header && (marker.size() < 2 || marker[0] != '\xff' || marker[1] == '\0')) {
+            at = endOfScanData(read, at);  // after the frame, the decoder passes over stray bytes
+            continue;
+        }
         if (marker.size() < 2 || marker[0] != '\xff') return std::nullopt;
         const auto kind = static_cast<std::uint8_t>(marker[1]);
         if (kind == 0xff) {  // a fill byte
@@ -68,76 +103,32 @@ std::optional<Header> readHeader(Read read) {
             at += 2;
             continue;
         }
+        if (header && kind == 0xd9) return header;  // the end
         // A stuffed byte, which the decoder would pass over in search of the next marker, a second start,
         // the end, or a scan before any frame.
-        if (kind == 0x00 || kind == 0xd8 || kind == 0xd9 || kind == 0xda) return std::nullopt;
+        if (kind == 0x00 || kind == 0xd8 || kind == 0xd9 || (kind == 0xda && !header)) return std::nullopt;
         const std::string_view body = read(at + 2, 7);
+        if (header && body.size() < 2) return header;
         if (body.size() < 2 || bigEndian(body.substr(0, 2)) < 2) return std::nullopt;
-        if (isFrame(kind)) {
+        if (!header && isFrame(kind)) {
             if (body.size() < 7) return std::nullopt;
-            return sized(Format::jpeg, bigEndian(body.substr(5, 2)), bigEndian(body.substr(3, 2)));
+            header = sized(Format::jpeg, bigEndian(body.substr(5, 2)), bigEndian(body.substr(3, 2)));
+            if (!header || !scans) return header;
         }
         at += 2 + bigEndian(body.substr(0, 2));
+        if (kind == 0xda) {
+            if (--*scans < 0) return std::nullopt;
+            at = endOfScanData(read, at);
+        }
     }
     return std::nullopt;
 }
 
-/// A file opened for reading only if it is a plain one: a pipe or a device planted under a picture's name
-/// would hold the game up for ever.
-class PlainFile {
-public:
-    explicit PlainFile(const std::filesystem::path& path)
-        : descriptor_(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {
-        struct stat status {};
-        if (descriptor_ >= 0 && fstat(descriptor_, &status) == 0 && S_ISREG(status.st_mode)) {
-            size_ = static_cast<std::uint64_t>(status.st_size);
-        } else if (descriptor_ >= 0) {
-            close(std::exchange(descriptor_, -1));
-        }
-    }
-    ~PlainFile() {
-        if (descriptor_ >= 0) close(descriptor_);
-    }
-    PlainFile(const PlainFile&) = delete;
-    PlainFile& operator=(const PlainFile&) = delete;
-
-    bool isOpen() const { return descriptor_ >= 0; }
-    std::uint64_t size() const { return size_; }
-
-    /// Up to `count` bytes from `offset` into `buffer`; fewer at the end, or if reading fails.
-    std::string_view read(std::uint64_t offset, std::size_t count, std::string& buffer) const {
-        buffer.resize(count);
-        std::size_t done = 0;
-        while (isOpen() && done < count) {
-            const ssize_t got =
-                pread(descriptor_, buffer.data() + done, count - done, static_cast<off_t>(offset + done));
-            if (got < 0 && errno == EINTR) continue;
-            if (got <= 0) break;
-            done += static_cast<std::size_t>(got);
-        }
-        buffer.resize(done);
-        return buffer;
-    }
-
-private:
-    int descriptor_;
-    std::uint64_t size_ = 0;
-};
-
 std::optional<Header> readHeader(const std::filesystem::path& path) {
-    const PlainFile file(path);
+    PlainFile file(path);
     std::string buffer;
     return readHeader(
         [&](std::uint64_t offset, std::size_t count) { return file.read(offset, count, buffer); });
-}
-
-/// Nothing if the file is longer than `most` bytes.
-std::optional<std::string> readAtMost(const std::filesystem::path& path, std::size_t most) {
-    const PlainFile file(path);
-    if (!file.isOpen() || file.size() > most) return std::nullopt;
-    std::string bytes;
-    file.read(0, static_cast<std::size_t>(file.size()), bytes);
-    return bytes;
 }
 
 /// Straight into the image's memory, without the copies that going through an SDL surface would take.
@@ -156,16 +147,68 @@ std::optional<Image> decodePng(std::string_view bytes, PixelSize size) {
     return read ? std::optional(std::move(image)) : std::nullopt;
 }
 
+/// A decoder's state, which libjpeg keeps in C structures. It reports errors by a jump back to `escape`.
+struct JpegDecoder {
+    jpeg_decompress_struct jpeg;
+    jpeg_error_mgr errors;
+    jpeg_progress_mgr progress;
+    std::jmp_buf escape;
+};
+
+[[noreturn]] void escape(j_common_ptr jpeg) {
+    std::longjmp(static_cast<JpegDecoder*>(jpeg->client_data)->escape, 1);
+}
+
+// The decoder's own count, in case it finds more scans than the header walk did.
+void stopAfterTooManyScans(j_common_ptr jpeg) {
+    if (reinterpret_cast<j_decompress_ptr>(jpeg)->input_scan_number > kMostScans) escape(jpeg);
+}
+
+/// Inks as an Adobe writer stores them, inverted.
+void inksToColours(std::span<Colour> row) {
+    const auto ink = [](int amount, int black) { return static_cast<std::uint8_t>(amount * black / 255); };
+    for (Colour& pixel : row)
+        pixel = {ink(pixel.r, pixel.a), ink(pixel.g, pixel.a), ink(pixel.b, pixel.a), 255};
+}
+
+/// Owns nothing, so that an error may jump out of it.
+bool readJpeg(JpegDecoder& decoder, std::string_view bytes, Image& image) {
+    jpeg_decompress_struct& jpeg = decoder.jpeg;
+    if (setjmp(decoder.escape)) return false;
+    jpeg_create_decompress(&jpeg);
+    jpeg.mem->max_memory_to_use = kMostJpegWorkingMemory;
+    jpeg.progress = &decoder.progress;
+    jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    jpeg_read_header(&jpeg, TRUE);
+    if (PixelSize{static_cast<int>(jpeg.image_width), static_cast<int>(jpeg.image_height)} != image.size)
+        return false;
+    // libjpeg turns brightness and colour into red, green and blue itself, but not inks.
+    const bool inks = jpeg.jpeg_color_space == JCS_CMYK || jpeg.jpeg_color_space == JCS_YCCK;
+    jpeg.out_color_space = inks ? JCS_CMYK : JCS_EXT_RGBA;
+    jpeg_start_decompress(&jpeg);
+    const auto width = static_cast<std::size_t>(image.size.width);
+    while (jpeg.output_scanline < jpeg.output_height) {
+        const std::span row(image.pixels.data() + jpeg.output_scanline * width, width);
+        auto* samples = reinterpret_cast<JSAMPLE*>(row.data());
+        jpeg_read_scanlines(&jpeg, &samples, 1);
+        if (inks) inksToColours(row);
+    }
+    jpeg_finish_decompress(&jpeg);
+    return true;
+}
+
+/// Straight into the image's memory, as for a PNG.
 std::optional<Image> decodeJpeg(std::string_view bytes, PixelSize size) {
-    SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!memory) return std::nullopt;
-    const Surface loaded(IMG_LoadJPG_RW(memory), SDL_FreeSurface);
-    SDL_RWclose(memory);
-    if (!loaded || PixelSize{loaded->w, loaded->h} != size) return std::nullopt;
-    const Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    if (!rgba) return std::nullopt;
-    const auto* first = static_cast<const Colour*>(rgba->pixels);
-    return Image{size, {first, first + static_cast<std::size_t>(size.width) * size.height}};
+    Image image{size, std::vector<Colour>(static_cast<std::size_t>(size.width) * size.height)};
+    JpegDecoder decoder{};
+    decoder.jpeg.err = jpeg_std_error(&decoder.errors);
+    decoder.jpeg.client_data = &decoder;
+    decoder.errors.error_exit = escape;
+    decoder.errors.output_message = [](j_common_ptr) {};  // a damaged picture is the caller's to report
+    decoder.progress.progress_monitor = stopAfterTooManyScans;
+    const bool read = readJpeg(decoder, bytes, image);
+    jpeg_destroy_decompress(&decoder.jpeg);
+    return read ? std::optional(std::move(image)) : std::nullopt;
 }
 
 template <typename Save>
@@ -194,11 +237,14 @@ std::optional<PixelSize> SdlImageCodec::measure(const std::filesystem::path& fil
 
 // The file is read once, and its header checked in the very bytes that are decoded.
 std::optional<Image> SdlImageCodec::decode(const std::filesystem::path& file) {
-    const auto bytes = readAtMost(file, kLargestFile);
+    const auto bytes = readFileTelling(file, kLargestFile).bytes;
     if (!bytes) return std::nullopt;
-    const auto header = readHeader([&](std::uint64_t offset, std::size_t count) {
-        return offset < bytes->size() ? std::string_view(*bytes).substr(offset, count) : std::string_view();
-    });
+    const auto header = readHeader(
+        [&](std::uint64_t offset, std::size_t count) {
+            return offset < bytes->size() ? std::string_view(*bytes).substr(offset, count)
+                                          : std::string_view();
+        },
+        kMostScans);
     if (!header || !isWithinPictureBound(header->size)) return std::nullopt;
     return header->format == Format::png ? decodePng(*bytes, header->size) : decodeJpeg(*bytes, header->size);
 }

@@ -50,10 +50,12 @@ bool DesktopHost::ask(const std::string& method) {
 
 void DesktopHost::sharePhoto() const {
     System& system = engine().system();
-    const auto jpeg = readFile(photo_);
-    if (!jpeg) return system.reportProblem("there is no photo to share at " + photo_.string());
+    const auto jpeg = readFileTelling(photo_);
+    if (jpeg.isMissing) return system.reportProblem("there is no photo to share at " + photo_.string());
+    if (!jpeg.bytes)
+        return system.reportProblem("cannot share the photo: " + photo_.string() + " " + jpeg.problem);
     const std::filesystem::path copy = picturesFolder_ / datedPhotoName();
-    if (!writeFileWhole(copy, *jpeg)) return system.reportProblem("cannot save " + copy.string());
+    if (!writeFileWhole(copy, *jpeg.bytes)) return system.reportProblem("cannot save " + copy.string());
     system.openUrl(copy.string());
 }
 

@@ -170,17 +170,17 @@ void use(ColourMask mask) {
     glColorMask(colours, colours, colours, GL_TRUE);
 }
 
-/// The box of the target, mapped to the framebuffer by the viewport; rounded outwards, so that no pixel of
-/// it is left out.
+/// The box of the target, mapped to the framebuffer by the viewport. A pixel of the framebuffer belongs to
+/// the box that its centre lies in, so that boxes side by side share no pixel and leave none out.
 void use(const std::optional<PixelBox>& clip, const Rect& viewport, PixelSize target) {
     if (!clip) return glDisable(GL_SCISSOR_TEST);
     glEnable(GL_SCISSOR_TEST);
     const float across = viewport.width / target.width;
     const float up = viewport.height / target.height;
-    const auto left = static_cast<GLint>(std::floor(viewport.x + clip->x * across));
-    const auto bottom = static_cast<GLint>(std::floor(viewport.y + clip->y * up));
-    const auto right = static_cast<GLint>(std::ceil(viewport.x + (clip->x + clip->width) * across));
-    const auto top = static_cast<GLint>(std::ceil(viewport.y + (clip->y + clip->height) * up));
+    const auto left = static_cast<GLint>(std::lround(viewport.x + clip->x * across));
+    const auto bottom = static_cast<GLint>(std::lround(viewport.y + clip->y * up));
+    const auto right = static_cast<GLint>(std::lround(viewport.x + (clip->x + clip->width) * across));
+    const auto top = static_cast<GLint>(std::lround(viewport.y + (clip->y + clip->height) * up));
     glScissor(left, bottom, right - left, top - bottom);
 }
 
@@ -205,8 +205,6 @@ GlGraphics::GlGraphics(const Window& window)
 #endif
 }
 
-// On a software driver, taking a large picture in costs as much as drawing a frame; so it is done on the
-// thread that prepared it, if the window has a context to share.
 DevicePicture GlGraphics::prepare(Image image, bool shrinks) const {
     flipRows(image);
     premultiply(image);
@@ -214,56 +212,32 @@ DevicePicture GlGraphics::prepare(Image image, bool shrinks) const {
     while (shrinks && canMipmap_ &&
            (picture.levels.back().size.width > 1 || picture.levels.back().size.height > 1))
         picture.levels.push_back(halved(picture.levels.back()));
-
-    if (std::this_thread::get_id() == mainThread_) return picture;
-    const std::lock_guard lock(sharedContextMutex_);
-    if (!window_.enterSharedContext()) return picture;
-    picture.texture = TextureId{putOnDevice(picture)};
-    // This thread's context must be done with the texture before the main one draws it, and hold on to none:
-    // the main one deletes it, and should be the last to let go of it.
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glFinish();
-    window_.leaveSharedContext();
-    picture.levels.clear();
     return picture;
 }
 
-TextureId GlGraphics::upload(DevicePicture picture) {
-    deleteUnwanted();
-    return picture.texture != TextureId::none ? picture.texture : TextureId{putOnDevice(picture)};
-}
-
-void GlGraphics::discard(DevicePicture picture) const {
-    const std::lock_guard lock(unwantedMutex_);
-    if (picture.texture != TextureId::none) unwanted_.push_back(static_cast<unsigned>(picture.texture));
-}
-
-void GlGraphics::deleteUnwanted() {
-    const std::lock_guard lock(unwantedMutex_);
-    glDeleteTextures(static_cast<GLsizei>(unwanted_.size()), unwanted_.data());
-    unwanted_.clear();
-}
-
 // A software driver would make mipmaps by drawing them, after it has drawn everything that is queued.
-// Given the levels one by one, it copies them all again when the texture is first drawn.
-GLuint GlGraphics::putOnDevice(const DevicePicture& picture) const {
+// Given the levels one by one without room set aside for all, it copies them all again when the texture is
+// first drawn.
+TextureId GlGraphics::reserve(const DevicePicture& picture) {
     const GLuint texture = newTexture();
     const auto levels = static_cast<GLsizei>(picture.levels.size());
     const PixelSize full = picture.levels.front().size;
-    if (allocateLevels_) allocateLevels_(GL_TEXTURE_2D, levels, kRgba8, full.width, full.height);
-    for (GLint level = 0; level < levels; ++level) {
-        const Image& image = picture.levels[level];
-        const auto [width, height] = image.size;
-        if (allocateLevels_) {
-            glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
-                            image.pixels.data());
-        } else {
-            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         image.pixels.data());
+    if (allocateLevels_) {
+        allocateLevels_(GL_TEXTURE_2D, levels, kRgba8, full.width, full.height);
+    } else {
+        for (GLint level = 0; level < levels; ++level) {
+            const auto [width, height] = picture.levels[level].size;
+            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         }
     }
     if (levels > 1) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    return texture;
+    return TextureId{texture};
+}
+
+void GlGraphics::fill(TextureId texture, int level, const Image& image, int firstRow, int rows) {
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, image.size.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    &image.pixels[static_cast<std::size_t>(firstRow) * image.size.width]);
 }
 
 TextureId GlGraphics::createSurface(PixelSize size) {
@@ -286,7 +260,6 @@ TextureId GlGraphics::createSurface(PixelSize size) {
 }
 
 void GlGraphics::destroyTexture(TextureId texture) {
-    deleteUnwanted();
     if (texture == target_) setTarget(TextureId::none);
     if (surfaces_.contains(texture)) {
         spareSurfaces_.insert(spareSurfaces_.begin(), texture);

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <map>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 #include "engine/services/Graphics.h"
@@ -12,14 +10,14 @@ namespace tiffin {
 class Window;
 
 /// Draws with OpenGL ES 2, or 3 where the driver has it, in a window's context. What it has not freed goes
-/// with that context. Pictures are taken in on the threads that prepare them, through the shared context.
+/// with that context. Only the thread on which that context is current may call it, but for `prepare`.
 class GlGraphics final : public Graphics {
 public:
     explicit GlGraphics(const Window& window);
 
     DevicePicture prepare(Image image, bool shrinks) const override;
-    TextureId upload(DevicePicture picture) override;
-    void discard(DevicePicture picture) const override;
+    TextureId reserve(const DevicePicture& picture) override;
+    void fill(TextureId texture, int level, const Image& image, int firstRow, int rows) override;
     TextureId createSurface(PixelSize size) override;
     void destroyTexture(TextureId texture) override;
 
@@ -29,9 +27,6 @@ public:
     Image readPixels() override;
 
 private:
-    unsigned putOnDevice(const DevicePicture& picture) const;
-    void deleteUnwanted();
-
     struct Program {
         explicit Program(unsigned program);
         unsigned id;
@@ -53,13 +48,6 @@ private:
     /// Sets aside room for every level of a texture at once, if the driver can.
     void (*allocateLevels_)(unsigned target, int levels, unsigned format, int width, int height);
     bool canMipmap_;
-    /// The one whose context is the window's own.
-    std::thread::id mainThread_ = std::this_thread::get_id();
-    /// Other threads take turns at the window's shared context.
-    mutable std::mutex sharedContextMutex_;
-    /// Textures that other threads made and nobody took, to be deleted on the main one.
-    mutable std::mutex unwantedMutex_;
-    mutable std::vector<unsigned> unwanted_;
     std::map<TextureId, Surface> surfaces_;
     /// Surfaces given back, kept for the next that are asked for: a transition needs two of the screen's size
     /// each time, and a software driver would otherwise free their memory and fault it in again.

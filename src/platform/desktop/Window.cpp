@@ -8,12 +8,15 @@
 
 #include "platform/common/SdlSurface.h"
 
-#ifdef __SANITIZE_ADDRESS__
-// Once a graphics driver is unloaded, everything that its globals held looks like a leak. So it stays.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// Once a graphics driver is unloaded, everything that its globals held looks like a leak, and the thread
+// checker loses track of what it was told to overlook in it. So it stays.
 extern "C" int dlclose(void*) {
     return 0;
 }
+#endif
 
+#ifdef __SANITIZE_ADDRESS__
 // SDL never closes its connection to the session bus, which it opens on X11.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so";
@@ -91,9 +94,7 @@ Window::Video::~Video() {
 Window::Window(const WindowOptions& options)
     : video_(options.mode == Mode::offScreen),
       window_(nullptr, SDL_DestroyWindow),
-      context_(nullptr, SDL_GL_DeleteContext),
-      sharedWindow_(nullptr, SDL_DestroyWindow),
-      sharedContext_(nullptr, SDL_GL_DeleteContext) {
+      context_(nullptr, SDL_GL_DeleteContext) {
     const PixelSize size =
         options.points ? *options.points
                        : options.size.value_or(options.mode == Mode::fullscreen ? wholeDisplay()
@@ -109,9 +110,6 @@ Window::Window(const WindowOptions& options)
     }
     if (!context_) fail("cannot start OpenGL ES 2");
     SDL_GL_SetSwapInterval(1);
-#ifndef TIFFIN_NO_THREADS  // else there is no other thread to share it with
-    openSharedContext();
-#endif
 
     // Not the window's own size: a tiling desktop may already have given it an odd shape.
     const float density = sizeInPixels().height / sizeInPoints().height;
@@ -120,27 +118,7 @@ Window::Window(const WindowOptions& options)
 }
 
 Window::~Window() {
-    // Contexts go before their windows.
-    sharedContext_.reset();
-    context_.reset();
-}
-
-void Window::openSharedContext() {
-    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
-    sharedWindow_.reset(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
-    if (sharedWindow_) sharedContext_.reset(SDL_GL_CreateContext(sharedWindow_.get()));
-    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
-    SDL_GL_MakeCurrent(handle(), context_.get());
-}
-
-bool Window::enterSharedContext() const {
-    return sharedContext_ && SDL_GL_MakeCurrent(sharedWindow_.get(), sharedContext_.get()) == 0;
-}
-
-// SDL keeps the current context in storage of the thread's own, which only its own threads give back.
-void Window::leaveSharedContext() const {
-    SDL_GL_MakeCurrent(sharedWindow_.get(), nullptr);
-    SDL_TLSCleanup();
+    context_.reset();  // before its window
 }
 
 PixelSize Window::sizeInPixels() const {

@@ -23,9 +23,9 @@ struct WindowOptions {
     ViewAttributes attributes = {8, 8, 8, 8, 0, 0, 0};
 };
 
-/// A window with a current OpenGL ES context, of version 3 if the driver has it and else 2, and a second
-/// context that shares its textures, for other threads. The visible size is fixed when it opens;
-/// if the window is resized, the picture is scaled to fit, with bars.
+/// A window with an OpenGL ES context, of version 3 if the driver has it and else 2, current on the thread
+/// that opened it, which is the only one to draw. The visible size is fixed when it opens; if the window is
+/// resized, the picture is scaled to fit, with bars.
 class Window {
 public:
     /// Throws `std::runtime_error`, with a line for the player, if there is nothing to draw on.
@@ -46,11 +46,6 @@ public:
     void present();
     SDL_Window* handle() const { return window_.get(); }
 
-    /// For one other thread at a time: makes current there a context that shares this one's textures.
-    /// False if the driver gives none.
-    bool enterSharedContext() const;
-    void leaveSharedContext() const;
-
 private:
     struct Video {
         explicit Video(bool offScreen);
@@ -58,15 +53,10 @@ private:
     };
 
     PixelSize sizeInPixels() const;
-    void openSharedContext();
 
     Video video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
-    /// A context current on one surface cannot be current on another thread, so the shared one has a
-    /// hidden window of its own.
-    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> sharedWindow_;
-    std::unique_ptr<void, void (*)(void*)> sharedContext_;
     PixelSize visibleSize_;
 };
 

@@ -72,8 +72,10 @@ public:
     explicit HeadlessGraphics(PixelSize screen) : sizes_{{TextureId::none, screen}} {}
 
     DevicePicture prepare(Image image, bool) const override { return {{std::move(image)}}; }
-    TextureId upload(DevicePicture picture) override { return createSurface(picture.levels.front().size); }
-    void discard(DevicePicture) const override {}
+    TextureId reserve(const DevicePicture& picture) override {
+        return createSurface(picture.levels.front().size);
+    }
+    void fill(TextureId, int, const Image&, int, int) override {}
     TextureId createSurface(PixelSize size) override;
     void destroyTexture(TextureId texture) override { sizes_.erase(texture); }
     void setTarget(TextureId surface) override { target_ = surface; }

@@ -6,7 +6,6 @@ from .mixer import JAR_ORIGIN, TILT, drum, glass, jar_part, radius_at
 FRIED = [onion(cooked=.7, size=1.25), tomato(cooked=.5, size=1.25), ginger(cooked=.6, size=1.2), tomato(cooked=.7, size=1.1)]
 DAL = [urad_dal(size=1.35)]
 ROASTED = [peanut(cooked=.6, size=1.2), coconut(cooked=.5, size=1.2), garlic(cooked=.6), peanut(cooked=.8, size=1.2), dry_chilli(cooked=.3, size=.7)]
-DRY_CHUTNEY = "#dc5420"
 
 BOWL = TEAL
 BOWL_RIM, BOWL_MOUTH, BOWL_DEPTH, BOWL_TILT = 104, 128, 96, .24
@@ -79,22 +78,21 @@ def ground(colour, coarse, *flecks, peaked=True):
     return _in_jar(body, folds, specks, _surface(FULL, batter(colour, 100, coarse)), peak)
 
 
-IDLI_BATTER = "#fdf7ea"
-VADA_BATTER = "#e0d4b6"
-VADA_GRIT = ("#a89878", "#f6eed8", "#bcab88", "#8a7c62")
+# Husked dal grinds to cream-coloured grit: a darker or lighter grain of the batter itself.
+VADA_GRIT = tuple(tone(URAD_BATTER, light) for light in (-.2, .5, -.1, -.3))
 
 
 def idli_batter():
     """Smooth, pale and pourable, with air beaten into it."""
     air = group(bubbles(22, 74, WHITE, 4.5), y=FULL / 2 + 6, scale=(1.25, .95))
     froth = _surface(FULL, bubbles(12, 86, WHITE, 6))
-    return ground(IDLI_BATTER, .02, "#efe4c8", peaked=False) + _in_jar(_surface(FULL, swirls(IDLI_BATTER, 92, 4, .9)), air, froth)
+    return ground(RICE_BATTER, .02, "#efe4c8", peaked=False) + _in_jar(_surface(FULL, swirls(RICE_BATTER, 92, 4, .9)), air, froth)
 
 
 def vada_batter():
     """Thick and coarse: dal ground with hardly any water, gritty, and stiff enough to stand in peaks."""
-    colour = VADA_BATTER
-    body = path(_filled_to(FULL), linear((0, tone(colour, .1)), (1, tone(colour, -.1))),
+    colour = URAD_BATTER
+    body = path(_filled_to(FULL), linear((0, tone(colour, .18)), (1, tone(colour, -.02))),
                 filter=relief(.2, 1.5, 0, tone(colour, -.26)))
     folds = "".join(path(ribbon(f"M-84 {y}Q-20 {y + 22} 84 {y - 14}", 9), tone(colour, -.2), opacity=.4)
                     for y in (-118, -84, -48, -16))
@@ -142,7 +140,7 @@ RECIPES = {
     "kp3_bowl_fry.png": bowlful(FRIED),
     "kp3_mixer_fry.png": jar_part(lambda: piled(FRIED, -104)),
     "kp3_mixer_fry1.png": whirl(_chopped(FRIED), "#ec7a30", 110),
-    "kp3_mixer_fry2.png": jar_part(lambda: ground("#e8601e", .15, "#b8340e", "#ffb45a")),
+    "kp3_mixer_fry2.png": jar_part(lambda: ground(ONION_TOMATO_PASTE, .15, "#b8340e", "#ffb45a")),
     "p_fry_ginger.png": falling(ginger(cooked=.6)),
     "p_fry_onion.png": falling(onion(cooked=.7)),
     "p_try_tomato.png": falling(tomato(cooked=.5)),
@@ -156,13 +154,13 @@ RECIPES = {
 
     "mv1_jug_soak_dal.png": jar_part(lambda: piled(DAL, -88)),
     "mv1_jug_water.png": jar_part(lambda: soaking(-126)),
-    "mv1_jug_ani.png": whirl(DAL + [speck(colour=fleck, size=1.6) for fleck in VADA_GRIT], VADA_BATTER, 240),
+    "mv1_jug_ani.png": whirl(DAL + [speck(colour=fleck, size=1.6) for fleck in VADA_GRIT], URAD_BATTER, 240),
     "mv1_jug_gravy.png": jar_part(vada_batter),
 
     "vp2_roasted_seasoning.png": bowlful(ROASTED),
     "vp2_mixer_rosted_seasoning.png": jar_part(lambda: piled(ROASTED, -104)),
     "vp2_roasted_ani.png": whirl(_chopped(ROASTED), "#dd7a3a", 130),
-    "vp2_mixer_roasted_masala.png": jar_part(lambda: ground(DRY_CHUTNEY, 1, "#9c2410", "#f8b868", "#f58a34")),
+    "vp2_mixer_roasted_masala.png": jar_part(lambda: ground(GARLIC_CHUTNEY, 1, "#9c2410", "#f8b868", "#f58a34")),
     "p_roasted_chilli.png": falling(dry_chilli(cooked=.3)),
     "p_roasted_coconut.png": falling(coconut(cooked=.5)),
     "p_roasted_garlic.png": falling(garlic(cooked=.6)),

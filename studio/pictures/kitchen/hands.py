@@ -44,8 +44,9 @@ def glove(turn=0):
 
 
 def pointing():
-    """The hint, upside down as the screens turn it."""
-    return group(group(glove(), x=TIP[0], y=TIP[1]), turn=180)
+    """The hint, upside down as the screens turn it. It is a little shorter than the tapping glove: pointing at a jar
+    that stands at the top of the screen, its cuff still ends below the edge. Its fingertip keeps clear of the canvas."""
+    return group(group(glove(), x=TIP[0], y=TIP[1] - 3, scale=.9), turn=180)
 
 
 def tapping(pressed):

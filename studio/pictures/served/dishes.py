@@ -23,7 +23,8 @@ def tempering(table, bowl, leaves):
 
 def sambar(table, bowl):
     bowl.fill(table, sauce("#ea7c16"), 2, 1.2)
-    table.tumble([carrot, drumstick, pumpkin, red_pepper], round(bowl.radius ** 2 / 1150), *bowl.spot(.66), jumble=14)
+    # What went into the pan: carrot, drumstick, beans, onion and tomato, whose skin is the red.
+    table.tumble([carrot, drumstick, french_bean, onion_petal, red_pepper], round(bowl.radius ** 2 / 1150), *bowl.spot(.66), jumble=14)
     table.garnish(kit.toor_dal(sauce="#ea7c16"), 16, *bowl.spot(.8))
     tempering(table, bowl, 2)
     table.garnish(CHOPPED_HERBS, 8, *bowl.spot(.7))
@@ -62,9 +63,10 @@ def kadai_paneer(table):
     for side in (-1, 1):
         table.lay(hoop(44, 8.5), BRASS_WARE, (side * 277, 14, 160), lean=-side * 28)
     kadai.fill(table, sauce("#e25410", coarse=1.3), 34, 4.5, 16)
-    table.tumble([green_pepper, onion_petal, green_pepper, red_pepper], 36, *kadai.spot(.85), lift=5, jumble=24)
+    # Only green pepper and onion were fried for it; the tomato went into the gravy.
+    table.tumble([green_pepper, onion_petal, green_pepper, onion_petal], 36, *kadai.spot(.85), lift=5, jumble=24)
     table.tumble([paneer], 19, *kadai.spot(.78), lift=5, jumble=22)
-    table.tumble([green_pepper, red_pepper, green_pepper], 6, *kadai.spot(.55), lift=3, jumble=24)
+    table.tumble([green_pepper, onion_petal, green_pepper], 6, *kadai.spot(.55), lift=3, jumble=24)
     table.tumble([ginger_strip], 5, *kadai.spot(.24), lift=4, jumble=12)
     table.garnish(CHOPPED_HERBS, 26, *kadai.spot(.84))
     table.garnish(kit.coriander_leaf(size=1.7), 3, *kadai.spot(.1))
@@ -133,7 +135,7 @@ def _vada_in_pav(table, x, y, turn, size=.86):
     def level(z):
         return FLOOR + z * size
     table.serve(*pav(1.46 * size, (-99, -4)), (x, y, level(66)), turn=turn)
-    table.serve(*spread(104 * size, "#d8421a"), (x, y - 3 * size, level(62)))
+    table.serve(*spread(104 * size, kit.GARLIC_CHUTNEY), (x, y - 3 * size, level(62)))
     table.serve(*dry_chutney(96 * size, .135), (x, y - 8 * size, level(70)))
     table.serve(*batata_vada(size), (x, y - 8 * size, level(110)), turn=turn)
     table.serve(*pav(1.42 * size, (0, 99)), (x, y + 18 * size, level(140)), turn=turn, tip=-14, lean=turn / 4)
@@ -142,11 +144,14 @@ def _vada_in_pav(table, x, y, turn, size=.86):
 def vada_pav(table):
     platter(table, china_platter("#1d9fb0"))
     table.lay(*napkin(215, 160, "#ee4a3a"), (0, 0, FLOOR + 2), turn=5)
-    # Both stand towards the front, so that their tops stay over the platter: a bitten vada leaves its bun on the plate.
-    _vada_in_pav(table, 128, -70, -14)
-    _vada_in_pav(table, -130, -92, 12)
-    table.serve(*dry_chutney(42), (6, -190, 14))
-    table.serve(*chilli(blistered=.7), (-8, -232, 22), roll=-80, turn=-6)
+    # The one bun that was filled, and the other two of the three vadas that were fried beside it. All stand towards the
+    # front, so that their tops stay over the platter: a bitten vada leaves its bun, or the napkin, on the plate.
+    _vada_in_pav(table, -112, -84, 12)
+    size = .72
+    table.serve(*batata_vada(size), (134, 34, FLOOR + 4 + 58 * size), turn=20, tip=6)
+    table.serve(*batata_vada(size), (176, -112, FLOOR + 4 + 58 * size), turn=-30, tip=10, lean=4)
+    table.serve(*dry_chutney(42), (26, -196, 14))
+    table.serve(*chilli(blistered=.7), (12, -236, 22), roll=-80, turn=-6)
 
 
 def rasgulla_bowl(table):

@@ -1,7 +1,7 @@
 """Sauces, and the pieces that go in and beside them. Each morsel is a function that gives a form and its skin."""
 import numpy as np
 from clay import *
-from kit import OIL, mix, polar, rng, tone
+from kit import GARLIC_CHUTNEY, OIL, mix, polar, rng, tone
 
 
 def sauce(colour, oily=1, coarse=1, flecks=None):
@@ -54,8 +54,9 @@ def carrot():
     return brick(13, 12, 10, 4), _sauced("#ff8420", "#e2851e", .3)
 
 
-def pumpkin():
-    return brick(14, 12, 10, 5), _sauced("#fbd660", "#e2851e", .3)
+def french_bean():
+    """A short length, cut square at both ends."""
+    return rod(14, 4.2, 4.8, 4.8, 4.2).lumpy(9, .3), _sauced("#5cab2c", "#d2700f", .25)
 
 
 def drumstick():
@@ -95,7 +96,7 @@ def spread(radius, colour):
 
 def dry_chutney(radius, height=.55):
     def paint(p):
-        return coat("#dc4418", ("#f58a34", fade(noise(p, 4), .1, .9)), ("#9c2410", fade(noise(p, 4), -.2, -1)))
+        return coat(GARLIC_CHUTNEY, ("#f58a34", fade(noise(p, 4), .1, .9)), ("#9c2410", fade(noise(p, 4), -.2, -1)))
     return egg(radius, radius * .9, radius * height).lumpy(22, 2.5).lumpy(6, 1), Skin(paint, .1, ((4, .3),), line=.6)
 
 

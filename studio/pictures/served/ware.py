@@ -90,24 +90,24 @@ class Bowl(NamedTuple):
         r, h = self.radius, self.height
         return f"{r * .58} {h * .08}C{r * .9} {h * .08} {r * .98} {h * .45} {r} {h}"
 
+    def _outside(self, p):
+        """1 on the outside of its wall, 0 within, and between the two across the wall's thickness."""
+        out, up = np.array(trace("M" + self._wall())).T
+        return fade(_from_axis(p) - np.interp(p[2], up, out).astype(np.float32), -1, 1)
+
     def painted(self, colour, inside, gloss=.9):
         """A skin with a border of petals round the outside, and another colour within."""
-        out, up = np.array(trace("M" + self._wall())).T
-
         def paint(p):
-            outside = fade(_from_axis(p) - np.interp(p[2], up, out).astype(np.float32), -1, 1)
+            outside = self._outside(p)
             level = p[2] / self.height - .6
             border = petal_border(p, level, round(self.radius / 7), .075) + fade(np.abs(np.abs(level) - .15), .02, .01)
             return coat(inside, (colour, outside + fade(p[2], self.height - 7, self.height - 5)), (CREAM, border * outside))
         return Skin(paint, gloss)
 
     def lined(self, outer, inner):
-        """Copper that is tinned within, as a kadai is: what is eaten away shows silver, not the curry's orange."""
-        out, up = np.array(trace("M" + self._wall())).T
-
+        """Copper that is tinned within, as a kadai is."""
         def paint(p):
-            outside = fade(_from_axis(p) - np.interp(p[2], up, out).astype(np.float32), -1, 1)
-            share = np.clip(outside + fade(p[2], self.height - 7, self.height - 5), 0, 1)
+            share = np.clip(self._outside(p) + fade(p[2], self.height - 7, self.height - 5), 0, 1)
             within = inner.paint(p)
             return within + (outer.paint(p) - within) * share
         return outer._replace(paint=paint)
@@ -126,6 +126,25 @@ class Bowl(NamedTuple):
             rise = heap * inward + lumps * (noise(p, 34) + .45 * noise(p, 14)) * np.minimum(inward * 4, 1)
             return np.maximum(np.maximum((p[2] - rise) * .75, -6 - p[2]), _from_axis(p) - radius)
         table.serve(Form(distance, (radius, radius, heap + lumps * 3 + 6)), skin, (self.x, self.y, self.floor + self.height - below_rim))
+        laid = next(solid for solid in reversed(table.ware) if np.allclose(solid.at.ravel(), (self.x, self.y, self.floor)))
+        laid.skin = self._stained(laid.skin, skin, self.height - below_rim)
+
+    def _stained(self, ware, sauce, level):
+        """What a bite uncovers is the bowl as the food left it: a film of the sauce on its floor and up its wall to
+        where the food stood, thick and glossy in pools, thinner in streaks, with the ware glinting through."""
+        held = column(0, 0, level)
+
+        def film(p):
+            streaks = fade(noise(p * column(1, 1, .35), 18, 4) + .35 * noise(p, 6, 5), -.6, .6)
+            return (1 - self._outside(p)) * fade(level - p[2], 0, 4) * (.6 + .36 * streaks)
+
+        def paint(p):
+            return coat(ware.colours(p), (sauce.colours(p - held) * .9, film(p)))
+
+        def gloss(p):
+            return ware.gloss + (1 - ware.gloss) * film(p)
+
+        return ware._replace(paint=paint, gloss=gloss, metal=lambda p: ware.metal * (1 - .8 * film(p)))
 
     def spot(self, share=1):
         """Its middle and a share of its radius, for `tumble` and `garnish`."""

@@ -31,6 +31,7 @@ class Stall:
     keeper_x: int
     stock: tuple = ()  # (drawing function, x) on the counter
     shelf_x: int = None
+    sign_size: float = 1  # of its round sign, which stands on its name: smaller keeps it clear of a button above
 
     def _back_wall(self):
         half = self.half - 8
@@ -49,7 +50,8 @@ class Stall:
         rim = oval(119, 81)
         board = (solid(oval(125, 87), BRASS, 1.8, 0) + path(oval(113, 75), radial((0, tone(self.colour, .5)), (1, tone(self.colour, -.12))), stroke="#8a4210", stroke_width=1.5)
                  + clipped(oval(113, 75), sunburst(170, 16, WHITE, .4)) + bulbs(along(path_data(rim), 19)[:-1], 2.8))
-        return (slim(board, 0, -116, 1) + slim(served(dish, 256), 0, -122)
+        size = self.sign_size
+        return (slim(board, 0, -29 - 87 * size, size) + slim(served(dish, 256 * size), 0, -29 - 93 * size)
                 + slim(plaque(self.name, 280, 46, tone(self.colour, -.1)), 0, -27))
 
     def draw(self):
@@ -66,7 +68,7 @@ STALLS = (
     Stall("Chhole Bhature", "#d8322c", "#f0a63c", 440, (226, 84), 172, 72, lambda half: awning(half, RED, CREAM), marigold_pole, brick_front,
           keepers.in_turban, -82, ((wares.bhature_basket, 120),), 92),
     Stall("Kadai Paneer", "#7f3fc8", "#b0407e", 470, (298, 106), 149, 86, lambda half: tent(half, PURPLE, "#c9a2f2"), partial(curtain, colour=YELLOW),
-          partial(draped_front, colour="#7436b8"), keepers.in_dupatta, -58, (), 40),
+          partial(draped_front, colour="#7436b8"), keepers.in_dupatta, -58, (), 40, sign_size=.88),
     Stall("Idli Sambar", "#25933e", "#f2bf58", 560, (356, 130), 180, 76, tiled_roof, partial(pillar, colour="#a85a2c"), partial(kolam_front, colour="#2f9e4c"),
           keepers.with_jasmine, 6),
     Stall("Medu Vada", "#0f9aa6", "#58b890", 500, (327, 101), 150, 86, thatch, bamboo, bamboo_front, keepers.with_towel, -64, (), 20),

@@ -59,6 +59,18 @@ TEST_F(VadaPav, TheSpatulaIsOutOfReachOnceTheThirdVadaIsServed) {
     EXPECT_EQ(events.count("done"), 1);
 }
 
+TEST_F(VadaPav, TheSpatulaIsAskedForOnlyWhenAllThreeVadasAreGolden) {
+    open(Dish::vadaPav, 6);
+    cookUntilHeard("c_fry it well.mp3");
+    // The golden look of a vada in the pan lies over its battered one.
+    const Node& pan = shown("handle_pan.png");
+    EXPECT_EQ(std::ranges::count_if(findAll("vp5_vada_fry.png"),
+                                    [&](const Node* vada) {
+                                        return vada->parent()->parent() == &pan && vada->opacity() == 255;
+                                    }),
+              3);
+}
+
 TEST_F(VadaPav, TheBatteredBallWaitsInTheBatterAfterAMissAndLandsAtTheNextPlaceInThePan) {
     open(Dish::vadaPav, 6);
     cookUntilHeard("c_add chopped onion.mp3");

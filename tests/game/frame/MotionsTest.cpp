@@ -1,7 +1,9 @@
 #include "game/frame/Motions.h"
 
+#include <regex>
 #include <set>
 
+#include "engine/storage/Files.h"
 #include "game/BareScreen.h"
 #include "game/frame/Praise.h"
 #include "game/frame/Sounds.h"
@@ -86,6 +88,22 @@ TEST_F(Motions, EveryPraiseLineIsHeard) {
     const std::vector<std::string> heard = events.details("sound");
     EXPECT_EQ(heard.size(), 300);
     EXPECT_THAT(std::set(heard.begin(), heard.end()), testing::UnorderedElementsAreArray(kPraiseLines));
+}
+
+// The studio records the praise from its own table of words, and the game plays only the lines that it lists.
+TEST_F(Motions, ThePraiseThatIsPlayedIsThePraiseThatIsRecorded) {
+    const std::string lines = readFile(TIFFIN_SOURCE_STUDIO "/sound/lines.py").value();
+    const std::size_t start = lines.find("\nPRAISE = {");
+    ASSERT_NE(start, std::string::npos);
+    const std::string table = lines.substr(start, lines.find("\n}", start) - start);
+
+    std::vector<std::string> recorded;
+    const std::regex entry(R"re(\n\s*"([^"]+)":)re");
+    for (auto match = std::sregex_iterator(table.begin(), table.end(), entry);
+         match != std::sregex_iterator(); ++match) {
+        recorded.push_back((*match)[1]);
+    }
+    EXPECT_THAT(recorded, testing::UnorderedElementsAreArray(kPraiseLines));
 }
 
 }  // namespace

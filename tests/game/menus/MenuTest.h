@@ -2,6 +2,7 @@
 
 #include "game/BareScreen.h"
 #include "game/frame/Configuration.h"
+#include "game/menus/Photo.h"
 #include "game/menus/RingAlert.h"
 #include "game/menus/RingAlertExtra.h"
 
@@ -29,6 +30,28 @@ inline bool arrivesAt(Game& game, std::string_view screen, double patience = 2) 
 /// What the event log says when the host is asked to open a link.
 inline std::string opening(const char* link) {
     return std::string("showMoreApps ") + link;
+}
+
+inline constexpr Colour kGreenDish{0, 200, 0};
+
+/// What the tap-to-eat screen does, with a plain green dish.
+inline void takeGreenPhoto() {
+    RenderTexture picture;
+    picture.clear(kGreenDish);
+    takePhoto(picture);
+    engine().finishWorkAlongside();
+}
+
+/// Lets the loading threads finish the poster or the photo, which no frame waits for, and a frame show it.
+inline void letPicturesCome(Game& game) {
+    game.letPicturesCome();
+    game.frame();
+}
+
+/// What the host does once it has downloaded a poster.
+inline void announcePoster(int number) {
+    settings().setInt("lastPosterWas", number);
+    settings().setBool("isWebPosterLoadedInCache" + std::to_string(number), true);
 }
 
 }  // namespace tiffin

@@ -57,7 +57,8 @@ TEST_F(Panel, MutingPausesTheTuneAndLastsToTheNextScreen) {
 TEST_F(Panel, NextComesOnlyWhenTheWorkIsDoneAndCanBeTappedOnce) {
     LevelNumber = Dish::pavBhaji;
     SubView = 99;  // leads nowhere, so that the screen stays
-    tap({956, 600});
+    // A tap where the button will show, while it is still hidden.
+    tap(*findAll("BT_Level_Next.png").at(0));
     EXPECT_THAT(events.details("sound"), IsEmpty());
 
     Setting->ViewDone();

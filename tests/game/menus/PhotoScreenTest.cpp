@@ -1,32 +1,23 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <thread>
 
 #include "engine/storage/Files.h"
 #include "game/frame/Layout.h"
 #include "game/frame/Motions.h"
 #include "game/menus/LastScreen.h"
 #include "game/menus/MenuTest.h"
-#include "game/menus/Photo.h"
 #include "support/HostilePictures.h"
 
 namespace tiffin {
 namespace {
 
-constexpr Colour kGreen{0, 200, 0};
 constexpr PixelSize kBomb{60000, 60000};
 
 void savePlainPicture(const std::filesystem::path& file) {
-    const auto png = engine().images().encodePng({{8, 8}, std::vector(64, kGreen)});
+    const auto png = engine().images().encodePng({{8, 8}, std::vector(64, kGreenDish)});
     ASSERT_TRUE(writeFileWhole(file, *png));
-}
-
-/// What the tap-to-eat screen does, with a plain green dish.
-void takeGreenPhoto() {
-    RenderTexture picture;
-    picture.clear(kGreen);
-    takePhoto(picture);
-    engine().finishWorkAlongside();
 }
 
 /// No file may grow beyond a few bytes while this lasts, as on a full disk.
@@ -48,11 +39,6 @@ private:
     rlimit before_{};
     void (*ignoredSignal_)(int);
 };
-
-void announcePoster(int number) {
-    settings().setInt("lastPosterWas", number);
-    settings().setBool("isWebPosterLoadedInCache" + std::to_string(number), true);
-}
 
 void cachePoster(int number) {
     announcePoster(number);
@@ -76,6 +62,7 @@ TEST(PhotoScreen, SharesTheFramedPhotoWithoutTheButtons) {
     takeGreenPhoto();
     cutTo(game, LastScreen::createScene);
     game.wait(2);
+    letPicturesCome(game);
     EXPECT_THAT(game.events.times("host", "loadChartboost"), HappensAt({1.5}));
 
     std::optional<Image> shared;
@@ -88,7 +75,7 @@ TEST(PhotoScreen, SharesTheFramedPhotoWithoutTheButtons) {
     EXPECT_EQ(game.events.count("host", "ShareImageJNI"), 1);
     ASSERT_TRUE(shared);
     ASSERT_EQ(shared->size, (PixelSize{1024, 768}));
-    EXPECT_TRUE(isNear(shared->at(512, 350), kGreen));
+    EXPECT_TRUE(isNear(shared->at(512, 350), kGreenDish));
 
     const Image screen = game.screenshot();
     int hiddenByButton = 0;
@@ -121,7 +108,9 @@ TEST(PhotoScreen, ACachedPosterTakesTheInterstitialsPlaceUntilItIsClosed) {
         Game game({.size = size});
         cachePoster(3);
         cutTo(game, LastScreen::createScene);
-        game.wait(2.5);
+        game.wait(1.6);  // the poster is asked for at 1.5 s
+        letPicturesCome(game);
+        game.wait(1);
         EXPECT_THAT(game.events.details("host"), IsEmpty());
 
         const Vec2 middle = engine().visibleSize().centre();
@@ -150,16 +139,44 @@ TEST(PhotoScreen, APosterThatCannotBeShownBlocksNothing) {
         {[&] { poster("not a picture"); }, 1},
         {[&] { poster(pngClaiming(kBomb)); }, 1},
         {[&] { poster(jpegClaiming(kBomb)); }, 1},
+        {[&] {
+             poster(pngClaiming({8, 8}).substr(0, 60));
+         },
+         1},  // found out only once it is decoded
     };
     for (const auto& [prepare, linesNamingIt] : cases) {
         Game game;
         prepare();
         cutTo(game, LastScreen::createScene);
-        game.wait(2);
+        game.wait(1.6);  // the poster is asked for at 1.5 s
+        letPicturesCome(game);
+        game.wait(0.5);  // for the screen to notice that the alert has closed
         EXPECT_EQ(openAlerts(game), 0);
         EXPECT_EQ(game.events.count("missing", "webPoster2.png"), linesNamingIt);
         EXPECT_TRUE(menuWorks(game));
     }
+}
+
+// As a large poster might on a slow machine. Frames come a sixtieth of a second apart, as in play.
+TEST(PhotoScreen, APosterThatTakesLongToDecodeHoldsUpNoFrameAndShowsWhenReady) {
+    using Clock = std::chrono::steady_clock;
+    Game game;
+    announcePoster(1);
+    ASSERT_TRUE(
+        writeFileWhole(engine().writableFolder() / "webPoster1.png", jpegOfEmptyScans({8192, 8192}, 100)));
+    cutTo(game, LastScreen::createScene);
+    game.wait(1);  // the poster is asked for at 1.5 s
+    const Clock::time_point start = Clock::now();
+    Clock::duration longest{};
+    while (!game.findShown("web_close.png") && Clock::now() - start < std::chrono::minutes(1)) {
+        const Clock::time_point before = Clock::now();
+        game.frame();
+        longest = std::max(longest, Clock::now() - before);
+        std::this_thread::sleep_until(before + std::chrono::microseconds(16'667));
+    }
+    EXPECT_TRUE(game.findShown("web_close.png"));
+    EXPECT_LT(longest, std::chrono::milliseconds(300))
+        << "the poster came after " << std::chrono::duration<double>(Clock::now() - start).count() << " s";
 }
 
 // The photo of an earlier dish lies in the file when the disk fills up.
@@ -181,7 +198,7 @@ TEST(PhotoScreen, APhotoThatCannotBeSavedIsShownFromMemoryAndNoOtherDishIsShared
     const Vec2 framed = engine().visibleSize().centre() + (plate - engine().visibleSize().centre()) * 0.95f;
     const Colour shown = game.screenshot().at(static_cast<int>(framed.x), static_cast<int>(framed.y));
     EXPECT_TRUE(isNear(shown, served.at(static_cast<int>(plate.x), static_cast<int>(plate.y))));
-    EXPECT_FALSE(isNear(shown, kGreen));
+    EXPECT_FALSE(isNear(shown, kGreenDish));
 
     {
         const FullDisk full;
@@ -240,6 +257,8 @@ TEST(PhotoScreen, NoTimingOfShareAndBackKeysStacksAlertsOrLeavesTheMenuOff) {
             }
             game.wait(2);
             ASSERT_LE(openAlerts(game), 1);
+            letPicturesCome(game);
+            game.wait(1);
 
             if (openAlerts(game) == 1) {
                 ASSERT_FALSE(menuWorks(game));

@@ -130,5 +130,34 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(std::tuple{Dish::idliSambar, 6, "idli_sambar1.png", PixelSize{1024, 768}},
                     std::tuple{Dish::meduVada, 5, "medu_vada1.png", PixelSize{2400, 1080}}));
 
+/// A vessel that held gravy or syrup is stained by it where a bite goes through: it never shows bare tin or a
+/// pale glaze.
+struct BittenVessel : PlateInPixels {};
+
+TEST_P(BittenVessel, ShowsTheWareStainedByWhatItHeld) {
+    const auto [dish, screen, platePicture, size] = GetParam();
+    open(dish, screen);
+    wait(4);
+    const Vec2 middle = middleOf(*findAll(platePicture).at(0));
+    tap(middle);
+    wait(2);
+    const Image bitten = screenshot();
+    int warmth = 0;
+    int samples = 0;
+    for (int dy = -20; dy <= 20; dy += 10) {
+        for (int dx = -20; dx <= 20; dx += 10) {
+            const Colour seen = bitten.at(static_cast<int>(middle.x) + dx, static_cast<int>(middle.y) + dy);
+            warmth += seen.r - seen.b;
+            ++samples;
+        }
+    }
+    EXPECT_GT(warmth / samples, 40) << "red over blue, where bare tin is grey and the glaze pale blue";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Vessels, BittenVessel,
+    testing::Values(std::tuple{Dish::kadaiPaneer, 6, "kadai_paneer1.png", PixelSize{1024, 768}},
+                    std::tuple{Dish::rasgulla, 5, "rasgulla1.png", PixelSize{2340, 1080}}));
+
 }  // namespace
 }  // namespace tiffin

@@ -17,6 +17,7 @@ VadaPav_L6::VadaPav_L6()
                     .fried = "vp5_vada_fry.png",
                     .rawSpots = kPlateSpots,
                     .friedSpots = kPlateSpots,
+                    .fryingSeconds = 3,
                     .plateSpot = {615, 191},
                     .spatulaSpot = {575, 407},
                     .voice = "c_add chopped garlic.mp3"}) {
@@ -66,7 +67,7 @@ void VadaPav_L6::offerBatteredBall() {
           .squashesOnReturn = false,
           .hintOnReturn = scaled(kInTheBatter + Vec2{0, 100}),
           .dropArea = kWideDropArea,
-          .onDrop = [this] { tossIntoOil(panVadas.at(panCount++), 3, [this] { onBallInOil(); }); },
+          .onDrop = [this] { tossIntoOil(panVadas.at(panCount++), [this] { onBallInOil(); }); },
           .onMiss = [this] { onMiss(); }}
         .offerOn(*this);
 }
@@ -87,7 +88,7 @@ void VadaPav_L6::onBallInOil() {
     CommonExitWithEffect(*batterBowl.sprite, Side::right);
     CommonExitWithEffect(*batterSplash, Side::right);
     run(sequence(delay(1), call([this] { CommonEntryEffect(*spatula.sprite, Entry::swingFromRight, true); }),
-                 delay(3.1f), call(askForSpatula)));
+                 delay(spatulaWait()), call(askForSpatula)));
 }
 
 bool VadaPav_L6::liftPiece() {
