@@ -33,8 +33,9 @@ public:
     double now() { return engine_.clock().now(); }
     void frame(float seconds = kFrame);
     void wait(double seconds);
-    /// Lets the loading threads finish what they are on, as they would in the moments that frames take in
-    /// play. A picture from outside the game, which no frame waits for, comes in the frame after.
+    /// Lets the loading threads finish what they are on, and the pictures reach the device, as they would in
+    /// the moments that frames take in play. A picture from outside the game, which no frame waits for, comes
+    /// in the frame after.
     void letPicturesCome();
     /// Steps until `condition` holds; false if it still does not after `patience` seconds.
     bool waitUntil(const std::function<bool()>& condition, double patience = 30);
