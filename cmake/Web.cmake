@@ -29,7 +29,6 @@ target_link_libraries(PkgConfig::SDL INTERFACE
   ${TIFFIN_WEB_PREFIX}/lib/libSDL2_mixer.a ${TIFFIN_WEB_PREFIX}/lib/libSDL2_image.a
   ${TIFFIN_WEB_PREFIX}/lib/libSDL2.a ${TIFFIN_WEB_PREFIX}/lib/libpng16.a ${TIFFIN_WEB_PREFIX}/lib/libjpeg.a
   ${TIFFIN_WEB_PREFIX}/lib/libz.a)
-add_compile_definitions(TIFFIN_NO_THREADS)
 
 # The compiler runs its JavaScript parts under whichever node comes first, which finds Debian's modules only
 # if told; so that a plain `cmake --build` links too.

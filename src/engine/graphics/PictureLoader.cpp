@@ -16,9 +16,6 @@ constexpr int kSmallestCore = 32 * 32;
 
 /// Enough to decode a screen's pictures side by side, while leaving cores to draw.
 int workerCount() {
-#ifdef TIFFIN_NO_THREADS
-    return 0;  // then the drawing thread decodes each picture when it first needs it
-#endif
     return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, 4);
 }
 
@@ -158,6 +155,9 @@ PictureLoader::PictureLoader(ImageCodec& images, Graphics& graphics, int workers
 
 PictureLoader::~PictureLoader() {
     for (std::jthread& worker : workers_) worker.request_stop();
+    // A worker between its look at the queue and its wait holds the lock, so this reaches it waiting.
+    { const std::lock_guard lock(mutex_); }
+    changed_.notify_all();
     workers_.clear();
 }
 
@@ -297,11 +297,12 @@ std::optional<LoadedPicture> PictureLoader::load(const Job& job) const {
 }
 
 void PictureLoader::work(std::stop_token stop) {
-#ifdef TIFFIN_NO_THREADS
-    (void)stop;  // never started
-#else
     std::unique_lock lock(mutex_);
-    while (changed_.wait(lock, stop, [&] { return !queue_.empty(); })) {
+    // Not the wait that takes the stop token itself, which not every standard library has; the destructor
+    // wakes the workers instead. As with that wait, a stopped worker still empties the queue.
+    for (;;) {
+        changed_.wait(lock, [&] { return stop.stop_requested() || !queue_.empty(); });
+        if (queue_.empty()) return;
         const Ticket job = queue_.front().lock();
         queue_.pop_front();
         if (!job || job->state != Job::State::waiting) {
@@ -319,7 +320,6 @@ void PictureLoader::work(std::stop_token stop) {
         decoded_.push_back(job);
         changed_.notify_all();
     }
-#endif
 }
 
 }  // namespace tiffin

@@ -26,7 +26,12 @@ BrowserPlay::BrowserPlay(Application& game, System& system, Host& host)
       graphics_(window_),
       audio_(system),
       engine_({graphics_, images_, audio_, system, host},
-              {window_.visibleSize(), kWebAssetsFolder, kWebWritableFolder, std::random_device()()}) {
+              {.visibleSize = window_.visibleSize(),
+               .assetsFolder = kWebAssetsFolder,
+               .writableFolder = kWebWritableFolder,
+               .seed = std::random_device()(),
+               .loadingThreads = 0,  // a page without threads: pictures are decoded between frames
+               .workAlongside = false}) {
     if (!engine_.launch(game)) throw std::runtime_error("the game could not start");
 }
 
