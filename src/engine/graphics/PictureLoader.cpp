@@ -271,7 +271,8 @@ bool PictureLoader::putOnDevice(Job& job, std::chrono::steady_clock::time_point 
 std::optional<LoadedPicture> PictureLoader::load(const Job& job) const {
     auto image = images_.decode(job.file);
     if (!image) return std::nullopt;
-    const auto [width, height] = image->size;
+    const int width = image->size.width;  // not a structured binding: older compilers cannot capture one
+    const int height = image->size.height;
     const Coverage shown = measureCoverage(*image);
     const auto fraction = [](int pixel, int whole) {
         return static_cast<float>(pixel) / static_cast<float>(whole);

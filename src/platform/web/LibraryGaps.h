@@ -68,6 +68,11 @@ void for_each(Range&& range, Function function) {
     std::for_each(std::begin(range), std::end(range), function);
 }
 
+template <typename Range, typename Value>
+void fill(Range&& range, const Value& value) {
+    std::fill(std::begin(range), std::end(range), value);
+}
+
 template <typename Range>
 void reverse(Range&& range) {
     std::reverse(std::begin(range), std::end(range));
