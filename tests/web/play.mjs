@@ -11,10 +11,11 @@ import {launch, serve} from './devtools.mjs';
 const [buildFolder, playedFile, outFolder] = process.argv.slice(2);
 const size = {width: 1024, height: 768};
 // A pixel matches if no channel is further off than this, and a picture if this share of pixels match. The
-// browser's screenshot comes a frame or two after the moment asked for, so what moves stands a little apart:
-// rocking buttons, flames, steam.
+// page's clock is held still at the moment of the desktop's screenshot, so only what the two builds draw apart
+// differs: the browser's frames fall at other times than the desktop's steady sixtieths, which puts what moves
+// (rocking buttons, flames, steam) up to a frame apart, and the software renderer rounds its own way.
 const kChannelTolerance = 24;
-const kShareThatMatches = 0.92;
+const kShareThatMatches = 0.97;
 
 const failures = [];
 const fail = (text) => {
@@ -120,13 +121,19 @@ for (const event of events) {
     if (waited > 30000) throw new Error(`screen ${screen + 1} of the play never came`);
     await sleep(20);
   }
-  await untilGameTime(started + event.time - screenStarts[screen]);
+  const target = started + event.time - screenStarts[screen];
+  // The clock is held still at a screenshot's moment from before it comes, so that it stops there exactly.
+  if (event.words[1] === 'mark') await page.evaluate(`Module.tiffin.holdClockAt = ${target}`);
+  await untilGameTime(target);
   if (event.words[1] === 'touch') {
     await touch(event.words);
     continue;
   }
   const name = event.words[2];
+  // Two display frames on, the canvas surely shows the held frame.
+  await page.evaluate('new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)))');
   const browser = await screenshot(name);
+  await page.evaluate('Module.tiffin.holdClockAt = undefined');
   const desktop = readFileSync(join(outFolder, `desktop-${name}.png`)).toString('base64');
   const share = await matching(browser, desktop);
   console.log(`${name}: ${(100 * share).toFixed(2)}% of pixels match the desktop's`);

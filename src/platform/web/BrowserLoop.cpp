@@ -3,6 +3,7 @@
 #include <SDL_events.h>
 #include <emscripten.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/Engine.h"
@@ -16,6 +17,8 @@ using WallClock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<float>;
 
 constexpr int kHiddenNapMs = 250;
+/// Nearer than this to the time asked for, the clock stands still rather than creep on by slivers.
+constexpr double kHeldCloseEnough = 1e-4;
 
 // The loop's own stack lives on across the wait, which the compiler turns into a return to the browser.
 EM_ASYNC_JS(void, waitForDisplayFrame, (), { await new Promise(requestAnimationFrame); });
@@ -41,7 +44,14 @@ void BrowserLoop::run() {
 
         takePresses();
         const auto now = WallClock::now();
-        engine_.step(Seconds(now - std::exchange(lastFrame, now)).count());
+        const double held = page::clockHeldAt() - engine_.clock().now();
+        if (held < kHeldCloseEnough) {  // standing still: the last picture stays on the canvas
+            lastFrame = now;
+            waitForDisplayFrame();
+            continue;
+        }
+        engine_.step(
+            std::min(Seconds(now - std::exchange(lastFrame, now)).count(), static_cast<float>(held)));
         engine_.draw();
         window_.present();
         page::noteClock(engine_.clock().now());

@@ -27,6 +27,7 @@ EM_JS(void, fetchPack, (const char* name), { Module.tiffin.fetchPack(UTF8ToStrin
 EM_JS(int, packsOnTheWay, (), { return Module.tiffin.packsOnTheWay(); });
 EM_JS(void, keepStorage, (), { Module.tiffin.keepStorage(); });
 EM_JS(void, addScreenStart, (double seconds), { Module.tiffin.screensStarted.push(seconds); });
+EM_JS(double, holdClockAt, (), { return Module.tiffin.clockHeldAt(); });
 EM_JS(void, setClock, (double seconds), {
     Module.tiffin.clock = seconds;
     Module.tiffin.clockSeenAt = performance.now();
@@ -90,6 +91,10 @@ bool isFetching() {
 
 void noteClock(double seconds) {
     setClock(seconds);
+}
+
+double clockHeldAt() {
+    return holdClockAt();
 }
 
 void noteScreenStarted(double seconds) {

@@ -41,6 +41,9 @@ bool isFetching();
 /// from outside.
 void noteClock(double seconds);
 void noteScreenStarted(double seconds);
+/// The game time at which whoever drives the page wants the game to stand still, as for a screenshot; or
+/// infinity.
+double clockHeldAt();
 
 /// Writes the browser storage's copy of the writable folder, if it has changed since the last time.
 void keepWritableFolder();

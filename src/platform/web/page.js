@@ -180,6 +180,10 @@ Module.tiffin = (() => {
 
   return {
     screensStarted: [],
+    // Whoever drives the page may set holdClockAt to a game time; the game stands still there until it is unset.
+    clockHeldAt() {
+      return this.holdClockAt ?? Infinity;
+    },
     takePresses(into) {
       const count = Math.min(into.length / 4, presses.length / 4);
       into.set(presses.splice(0, count * 4));
