@@ -83,6 +83,7 @@ void Engine::post(std::function<void()> work) {
 }
 
 void Engine::runAlongside(std::function<void()> work) {
+    if (!options_.workAlongside) return work();
     alongside_.push_back({std::async(std::launch::async, std::move(work)), clock_.now()});
 }
 

@@ -36,6 +36,8 @@ struct EngineOptions {
     std::uint64_t seed = 0;
     /// None where there are no threads: the drawing thread then decodes pictures itself, between frames.
     int loadingThreads = PictureLoader::workersForThisMachine();
+    /// Off where there are no threads: work meant to go alongside is then done at once.
+    bool workAlongside = true;
 };
 
 /// Everything that a running game shares. There is one at a time, reached through `engine()`.

@@ -82,16 +82,19 @@ bool Harness::waitUntil(const std::function<bool()>& condition, double patience)
 }
 
 void Harness::down(Vec2 point) {
+    if (onTouch) onTouch("down " + std::to_string(point.x) + ' ' + std::to_string(point.y));
     engine_.input().touchDown(kFinger, finger_ = point);
     frame();
 }
 
 void Harness::move(Vec2 point) {
+    if (onTouch) onTouch("move " + std::to_string(point.x) + ' ' + std::to_string(point.y));
     engine_.input().touchMove(kFinger, finger_ = point);
     frame();
 }
 
 void Harness::up() {
+    if (onTouch) onTouch("up");
     engine_.input().touchUp(kFinger);
     frame();
 }

@@ -72,6 +72,8 @@ public:
     bool saveScreenshot(const std::filesystem::path& file);
 
     EventLog events;
+    /// Told of every touch, as "down X Y", "move X Y" or "up", before its frame.
+    std::function<void(const std::string&)> onTouch;
     HeadlessAudio speaker;
     HeadlessHost host;
 

@@ -18,7 +18,7 @@ void print(const Event& event) {
     constexpr std::string_view kPrinted[] = {"screen", "sound", "music",   "host",
                                              "url",    "done",  "missing", "mark"};
     if (event.kind == "problem") std::cerr << "replay: " << event.detail << '\n';
-    if (std::ranges::count(kPrinted, event.kind) == 0) return;
+    if (std::ranges::count(kPrinted, event.kind) == 0 && event.kind != "touch") return;
     std::cout << std::fixed << std::setprecision(3) << event.time << ' ' << event.kind
               << (event.detail.empty() ? "" : " ") << event.detail << '\n';
 }
@@ -50,6 +50,10 @@ Replay::Replay(const HarnessOptions& options) : Game(options) {
     events.onEvent = print;
 }
 
+void Replay::showTouches() {
+    onTouch = [this](const std::string& touch) { print({now(), "touch", touch}); };
+}
+
 void Replay::obey(const std::string& line) {
     std::istringstream words(line);
     std::string command;
@@ -78,6 +82,16 @@ void Replay::obey(const std::string& line) {
     } else if (command == "cook") {
         read(words);
         require(cook(), "the cook cannot finish this screen");
+    } else if (command == "press") {
+        const std::string picture = readText(words);
+        const Node* button = findShown(picture);
+        require(button, "nothing shows " + picture);
+        require(goOn(*button), picture + " leads nowhere");
+    } else if (command == "choose") {
+        int dish = 0;
+        read(words, dish);
+        require(1 <= dish && dish <= kDishCount, "no such dish");
+        require(chooseDish(dish), "the street does not open that dish");
     } else if (command == "shot") {
         letPicturesCome();
         require(saveScreenshot(readText(words)), "cannot write the file");

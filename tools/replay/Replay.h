@@ -13,6 +13,8 @@ public:
                    one frame each; pixels from the lower left
   open DISH N      screen N of dish 1 to 7; one past the last is the tap-to-eat screen
   cook             the automatic cook finishes the screen
+  press PICTURE    taps the button that shows it, and waits for the screen that it leads to
+  choose DISH      from the street, swipes to the dish's stall and opens it
   shot FILE.png
   mark WORD        echoed, and the output flushed
 
@@ -21,6 +23,9 @@ Events are printed as SECONDS KIND DETAIL. The kinds:
 )";
 
     explicit Replay(const HarnessOptions& options);
+
+    /// Prints every touch too, the cook's among them, as SECONDS touch down X Y, move X Y or up.
+    void showTouches();
 
     /// Throws if the line is no command, or cannot be carried out. An empty line does nothing.
     void obey(const std::string& line);

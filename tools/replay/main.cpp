@@ -40,6 +40,7 @@ std::string inQuotes(std::string_view line) {
 void run(std::span<char*> arguments) {
     HarnessOptions harness{.realDrawing = true};
     bool wantsHelp = false;
+    bool showsTouches = false;
     const std::vector<Option> options{
         {"--size", "WxH", "size of the picture (default: 1024x768)",
          [&](auto size) { harness.size = parseSize(size); }},
@@ -51,6 +52,8 @@ void run(std::span<char*> arguments) {
              if (!seed) throw UsageError("the seed must be a whole number, 0 or more");
              harness.seed = *seed;
          }},
+        {"--touches", "", "print every touch too, the automatic cook's among them",
+         [&](auto) { showsTouches = true; }},
         {"--help", "", "show this text", [&](auto) { wantsHelp = true; }},
     };
     applyOptions(options, arguments);
@@ -60,6 +63,7 @@ void run(std::span<char*> arguments) {
     }
 
     Replay replay(harness);
+    if (showsTouches) replay.showTouches();
     for (std::string line; std::getline(std::cin, line);) {
         try {
             replay.obey(line);

@@ -155,6 +155,9 @@ PictureLoader::PictureLoader(ImageCodec& images, Graphics& graphics, int workers
 
 PictureLoader::~PictureLoader() {
     for (std::jthread& worker : workers_) worker.request_stop();
+    // A worker between its look at the queue and its wait holds the lock, so this reaches it waiting.
+    { const std::lock_guard lock(mutex_); }
+    changed_.notify_all();
     workers_.clear();
 }
 
@@ -268,7 +271,8 @@ bool PictureLoader::putOnDevice(Job& job, std::chrono::steady_clock::time_point 
 std::optional<LoadedPicture> PictureLoader::load(const Job& job) const {
     auto image = images_.decode(job.file);
     if (!image) return std::nullopt;
-    const auto [width, height] = image->size;
+    const int width = image->size.width;  // not a structured binding: older compilers cannot capture one
+    const int height = image->size.height;
     const Coverage shown = measureCoverage(*image);
     const auto fraction = [](int pixel, int whole) {
         return static_cast<float>(pixel) / static_cast<float>(whole);
@@ -295,7 +299,11 @@ std::optional<LoadedPicture> PictureLoader::load(const Job& job) const {
 
 void PictureLoader::work(std::stop_token stop) {
     std::unique_lock lock(mutex_);
-    while (changed_.wait(lock, stop, [&] { return !queue_.empty(); })) {
+    // Not the wait that takes the stop token itself, which not every standard library has; the destructor
+    // wakes the workers instead. As with that wait, a stopped worker still empties the queue.
+    for (;;) {
+        changed_.wait(lock, [&] { return stop.stop_requested() || !queue_.empty(); });
+        if (queue_.empty()) return;
         const Ticket job = queue_.front().lock();
         queue_.pop_front();
         if (!job || job->state != Job::State::waiting) {

@@ -1,6 +1,7 @@
 #include "game/frame/AdmobHelper.h"
 
 #include "engine/Engine.h"
+#include "engine/scene/Node.h"
 
 namespace tiffin {
 
@@ -38,6 +39,17 @@ void AdmobHelper::setValueForCheckScreen(const std::string& text) {
 
 void AdmobHelper::showMoreApps(const std::string& link) {
     engine().host().call("showMoreApps", {link});
+}
+
+void AdmobHelper::fetchDish(int dish) {
+    engine().host().call("fetchDish", {std::to_string(dish)});
+}
+
+void AdmobHelper::whenFetched(Node& waiting, std::function<void()> then) {
+    constexpr float kLookAgain = 0.1f;
+    if (!engine().host().ask("isFetching")) return then();
+    waiting.after(kLookAgain,
+                  [&waiting, then = std::move(then)]() mutable { whenFetched(waiting, std::move(then)); });
 }
 
 void AdmobHelper::ShareImageJNI() {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 namespace tiffin {
 
 class Host;
+class Node;
 
 /// Everything that the game asks of its host.
 class AdmobHelper {
@@ -28,6 +30,11 @@ public:
     static void showMoreApps(const std::string& link);
     /// Shares the photo in the writable folder.
     static void ShareImageJNI();
+
+    /// A host that fetches the game's files only as they are wanted, as a browser does, hears which dish
+    /// comes next. `then` runs once the host has all that it is fetching: at once on a host that has it all.
+    static void fetchDish(int dish);
+    static void whenFetched(Node& waiting, std::function<void()> then);
 };
 
 }  // namespace tiffin

@@ -52,9 +52,10 @@ void LevelSelect::sweepOnFirstVisit() {
 
 void LevelSelect::onLevel(Dish dish, Button& stall) {
     LevelNumber = dish;
+    AdmobHelper::fetchDish(static_cast<int>(dish));
     TapSound();
     setInputEnabled(false);
-    after(0.5f, [this] { Next_Wait(LevelNumber); });
+    after(0.5f, [this] { AdmobHelper::whenFetched(*this, [this] { Next_Wait(LevelNumber); }); });
     stall.add<ParticleSystem>(50, "Level1_Particle.plist", stall.centre());
     audio().play("particle.mp3");
 }

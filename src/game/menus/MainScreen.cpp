@@ -113,7 +113,10 @@ void MainScreen::onPlay() {
     TapSound();
     playButton->add<ParticleSystem>(0, "comp_star.plist", Vec2{85, 85});
     playButton->run(sequence(scaleTo(0.2f, minscale, 0.95f * minscale), scaleTo(0.2f, 1.15f * minscale)));
-    after(1, [] { engine().stage().replaceScene(LevelSelect::createScene(), kPageTurn); });
+    after(1, [this] {
+        AdmobHelper::whenFetched(
+            *this, [] { engine().stage().replaceScene(LevelSelect::createScene(), kPageTurn); });
+    });
 }
 
 /// Unlike the kitchen's button, this one starts the tune from its beginning.

@@ -122,7 +122,8 @@ void premultiply(Image& image) {
 
 /// The next level of detail: each pixel the mean of four. An odd last row or column is counted twice.
 Image halved(const Image& image) {
-    const auto [width, height] = image.size;
+    const int width = image.size.width;  // not a structured binding: older compilers cannot capture one
+    const int height = image.size.height;
     const PixelSize size{std::max(1, width / 2), std::max(1, height / 2)};
     Image half{size, std::vector<Colour>(static_cast<std::size_t>(size.width) * size.height)};
     const auto at = [&](int x, int y) {

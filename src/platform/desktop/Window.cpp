@@ -96,7 +96,9 @@ Window::Window(const WindowOptions& options)
       window_(nullptr, SDL_DestroyWindow),
       context_(nullptr, SDL_GL_DeleteContext) {
     const PixelSize size =
-        options.size.value_or(options.mode == Mode::fullscreen ? wholeDisplay() : fourByThreeThatFits());
+        options.points ? *options.points
+                       : options.size.value_or(options.mode == Mode::fullscreen ? wholeDisplay()
+                                                                                : fourByThreeThatFits());
     askFor(options.attributes);
     window_.reset(SDL_CreateWindow("Tiffin Time", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                    size.height, flagsFor(options.mode)));

@@ -17,6 +17,9 @@ struct WindowOptions {
     Mode mode = Mode::windowed;
     /// The visible size. By default the whole display in fullscreen, else a 4:3 window that fits it.
     std::optional<PixelSize> size;
+    /// The window's own size in points, where it is chosen apart from the picture's; the picture then has
+    /// as many pixels as the display has there.
+    std::optional<PixelSize> points;
     ViewAttributes attributes = {8, 8, 8, 8, 0, 0, 0};
 };
 

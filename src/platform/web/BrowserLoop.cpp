@@ -1,0 +1,92 @@
+#include "platform/web/BrowserLoop.h"
+
+#include <SDL_events.h>
+#include <emscripten.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/Engine.h"
+#include "platform/desktop/Window.h"
+#include "platform/web/Page.h"
+
+namespace tiffin {
+namespace {
+
+using WallClock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<float>;
+
+constexpr int kHiddenNapMs = 250;
+/// Nearer than this to the time asked for, the clock stands still rather than creep on by slivers.
+constexpr double kHeldCloseEnough = 1e-4;
+
+// The loop's own stack lives on across the wait, which the compiler turns into a return to the browser.
+EM_ASYNC_JS(void, waitForDisplayFrame, (), { await new Promise(requestAnimationFrame); });
+
+}  // namespace
+
+void BrowserLoop::run() {
+    page::noteScreenStarted(engine_.clock().now());  // the first, which the launch began
+    engine_.stage().onSceneStarted = [this](Scene&) { page::noteScreenStarted(engine_.clock().now()); };
+    auto lastFrame = WallClock::now();
+    auto due = lastFrame;
+    while (!engine_.hasEnded()) {
+        // Touches and keys come from the page, which sees each press once; SDL's copies are dropped.
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+        }
+        setHidden(page::isHidden());
+        if (hidden_) {
+            emscripten_sleep(kHiddenNapMs);
+            engine_.runPosted();
+            lastFrame = WallClock::now();
+            continue;
+        }
+
+        takePresses();
+        const auto now = WallClock::now();
+        const double held = page::clockHeldAt() - engine_.clock().now();
+        if (held < kHeldCloseEnough) {  // standing still: the last picture stays on the canvas
+            lastFrame = now;
+            waitForDisplayFrame();
+            continue;
+        }
+        engine_.step(
+            std::min(Seconds(now - std::exchange(lastFrame, now)).count(), static_cast<float>(held)));
+        engine_.draw();
+        window_.present();
+        page::noteClock(engine_.clock().now());
+        // A tab may be closed at any moment, with no word to the game: what changed is kept at once.
+        engine_.settings().flush();
+        page::keepWritableFolder();
+
+        // A display faster than the game's rate skips frames: stirs count frames, and must not get easier.
+        due += std::chrono::duration_cast<WallClock::duration>(Seconds(engine_.frameInterval()));
+        do {
+            waitForDisplayFrame();
+        } while (WallClock::now() + std::chrono::milliseconds(4) < due);
+        due = std::max(due, WallClock::now());
+    }
+    page::keepWritableFolder();
+    page::sayGoodbye();
+}
+
+void BrowserLoop::takePresses() {
+    Input& input = engine_.input();
+    for (const page::Press& press : page::takePresses()) {
+        using Kind = page::Press::Kind;
+        const Vec2 point = window_.toPicture(press.fraction);
+        switch (press.kind) {
+            case Kind::down: input.touchDown(press.pointer, point); break;
+            case Kind::move: input.touchMove(press.pointer, point); break;
+            case Kind::up: input.touchUp(press.pointer); break;
+            case Kind::back: input.backKey(); break;
+        }
+    }
+}
+
+void BrowserLoop::setHidden(bool hidden) {
+    if (std::exchange(hidden_, hidden) == hidden) return;
+    hidden ? engine_.enterBackground() : engine_.enterForeground();
+}
+
+}  // namespace tiffin

@@ -1,0 +1,26 @@
+#pragma once
+
+namespace tiffin {
+
+class Engine;
+class Window;
+
+/// Feeds the page's touches and back presses to the engine, and steps and draws it once a display frame,
+/// giving the browser its turn in between. While the page is hidden the game rests.
+class BrowserLoop {
+public:
+    BrowserLoop(Engine& engine, Window& window) : engine_(engine), window_(window) {}
+
+    /// Until the game ends.
+    void run();
+
+private:
+    void takePresses();
+    void setHidden(bool hidden);
+
+    Engine& engine_;
+    Window& window_;
+    bool hidden_ = false;
+};
+
+}  // namespace tiffin

@@ -1,0 +1,45 @@
+#include "platform/web/WebHost.h"
+
+#include <ctime>
+
+#include "engine/Engine.h"
+#include "engine/storage/Files.h"
+#include "platform/web/Page.h"
+
+namespace tiffin {
+namespace {
+
+std::string datedPhotoName() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    char name[64];
+    std::strftime(name, sizeof name, "tiffin-time-%Y-%m-%d-%H%M%S.jpg", localtime_r(&now, &local));
+    return name;
+}
+
+}  // namespace
+
+void WebHost::call(const std::string& method, const std::vector<std::string>& arguments) {
+    if (method == "showMoreApps") {
+        engine().system().openUrl(arguments.at(0));
+    } else if (method == "ShareImageJNI") {
+        sharePhoto();
+    } else if (method == "fetchDish") {
+        page::fetchPacks({"dish-" + arguments.at(0)});
+    } else if (method == "setValueForCheckScreen") {
+        if (arguments.at(0) == "closeApp" || arguments.at(0) == "closeApp1") engine().end();
+    }
+}
+
+bool WebHost::ask(const std::string& method) {
+    if (method == "isFetching") return page::isFetching();
+    return method == "isConnected";
+}
+
+void WebHost::sharePhoto() const {
+    const auto jpeg = readFile(photo_);
+    if (!jpeg) return engine().system().reportProblem("there is no photo to share at " + photo_.string());
+    page::download(datedPhotoName(), "image/jpeg", *jpeg);
+}
+
+}  // namespace tiffin

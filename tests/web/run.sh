@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# The browser test: builds the page, lets the desktop build play from the start screen to rasgulla's stove, and
+# plays the same touches on the page in headless Chromium, holding the screenshots of both side by side.
+#   tests/web/run.sh [DESKTOP_BUILD]     (default: build)
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+desktop=$(realpath "${1:-build}")
+./web.sh --build >/dev/null
+
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+sed "s|OUT|$out|" tests/web/to-the-stove.txt | "$desktop/replay" --touches >"$out/played.txt"
+node --experimental-websocket --no-warnings tests/web/play.mjs "${TIFFIN_WEB_BUILD_DIR:-build-web}" \
+  "$out/played.txt" "$out"
