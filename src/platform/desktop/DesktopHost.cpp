@@ -3,10 +3,9 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
-#include <ctime>
-
 #include "engine/Engine.h"
 #include "engine/storage/Files.h"
+#include "platform/common/PhotoName.h"
 
 namespace tiffin {
 namespace {
@@ -22,14 +21,6 @@ bool isAnyNetworkUp() {
     }
     freeifaddrs(interfaces);
     return up;
-}
-
-std::string datedPhotoName() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    char name[64];
-    std::strftime(name, sizeof name, "tiffin-time-%Y-%m-%d-%H%M%S.jpg", localtime_r(&now, &local));
-    return name;
 }
 
 }  // namespace

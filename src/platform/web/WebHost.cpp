@@ -1,23 +1,11 @@
 #include "platform/web/WebHost.h"
 
-#include <ctime>
-
 #include "engine/Engine.h"
 #include "engine/storage/Files.h"
+#include "platform/common/PhotoName.h"
 #include "platform/web/Page.h"
 
 namespace tiffin {
-namespace {
-
-std::string datedPhotoName() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    char name[64];
-    std::strftime(name, sizeof name, "tiffin-time-%Y-%m-%d-%H%M%S.jpg", localtime_r(&now, &local));
-    return name;
-}
-
-}  // namespace
 
 void WebHost::call(const std::string& method, const std::vector<std::string>& arguments) {
     if (method == "showMoreApps") {
