@@ -34,6 +34,10 @@ public:
         const std::lock_guard lock(mutex_);
         return threads_;
     }
+    int decoded() {
+        const std::lock_guard lock(mutex_);
+        return decoded_;
+    }
 
 private:
     static std::optional<PixelSize> sizeIn(const std::filesystem::path& file) {
@@ -47,10 +51,12 @@ private:
     void note(std::thread::id thread) {
         const std::lock_guard lock(mutex_);
         threads_.insert(thread);
+        ++decoded_;
     }
 
     std::mutex mutex_;
     std::set<std::thread::id> threads_;
+    int decoded_ = 0;
 };
 
 /// Keeps account of the rows that each texture has been given, and of the threads that call it.
@@ -180,6 +186,35 @@ TEST_F(Loader, WorkersDecodeButOnlyTheDrawingThreadSpeaksToTheDevice) {
     }
     EXPECT_EQ(device.heights.size(), tickets.size());
     EXPECT_EQ(device.callers, std::set{std::this_thread::get_id()});
+}
+
+// A picture of 2048x1024 is 8 MB: the workers let about 20 MB wait for the device, and each may have begun
+// one more before the last was counted.
+TEST_F(Loader, WorkersHoldBackWhileMuchWaitsForTheDevice) {
+    PictureLoader loader(files, device, 3);
+    const auto soon = [] { return std::chrono::steady_clock::now() + std::chrono::seconds(10); };
+    std::vector<PictureLoader::Ticket> tickets;
+    for (int i = 0; i < 12; ++i) tickets.push_back(loader.start("2048x1024.png", false));
+    ASSERT_TRUE(loader.waitUntilIdle(soon()));
+    const int held = files.decoded();
+    EXPECT_LE(held, 6);
+
+    // Abandoned while they wait, they make room.
+    tickets.erase(tickets.begin(), tickets.begin() + 3);
+    ASSERT_TRUE(loader.waitUntilIdle(soon()));
+    EXPECT_GT(files.decoded(), held);
+    EXPECT_LT(files.decoded(), 12);
+
+    loader.takeInAll(soon());
+    EXPECT_EQ(files.decoded(), 12);
+    EXPECT_EQ(device.callers, std::set{std::this_thread::get_id()});
+    const std::size_t bands = device.bands.size();
+    for (const auto& ticket : tickets) {
+        const auto picture = loader.take(ticket);
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(device.rowsGiven(picture->pixels.texture), 1024);
+    }
+    EXPECT_EQ(device.bands.size(), bands) << "all was on the device already";
 }
 
 }  // namespace

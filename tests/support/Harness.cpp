@@ -72,8 +72,7 @@ void Harness::wait(double seconds) {
 }
 
 void Harness::letPicturesCome() {
-    engine_.pictures().waitUntilIdle(std::chrono::steady_clock::now() + std::chrono::minutes(1));
-    engine_.pictures().takeInSome(std::chrono::minutes(1));
+    engine_.pictures().takeInAll(std::chrono::steady_clock::now() + std::chrono::minutes(1));
 }
 
 bool Harness::waitUntil(const std::function<bool()>& condition, double patience) {

@@ -33,6 +33,8 @@ constexpr int kShortRounds = 1;
 constexpr int kDrawEvery = 150;
 constexpr int kFloorRepeats = 9;
 constexpr auto kFrameInPlay = std::chrono::microseconds(16'667);
+/// Room for the figures of every frame, kept from the start so that keeping them moves nothing in memory.
+constexpr std::size_t kFramesRecorded = 400'000 * kRounds / 3;
 
 double millisecondsSince(Stopwatch::time_point start) {
     return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
@@ -95,7 +97,18 @@ struct Drawn {
 /// The game, timed frame by frame. Its drawing is timed to the end of the software rasteriser's work.
 class Bench : public Game {
 public:
-    Bench() : Game({.size = kScreen, .realDrawing = true}) {}
+    Bench() : Game({.size = kScreen, .realDrawing = true}) {
+        updates.reserve(kFramesRecorded);
+        uploads.reserve(kFramesRecorded);
+        frames.reserve(kFramesRecorded / kDrawEvery * 2);
+    }
+
+    /// What the figures themselves hold, in megabytes: they grow by the frame, and are not the game's.
+    double memoryOfFigures() const {
+        return static_cast<double>((updates.size() + uploads.size()) * sizeof(double) +
+                                   frames.size() * sizeof(Drawn)) /
+               (1 << 20);
+    }
 
     /// Plays dishes, by touches, from the dish selection back to it.
     void playRound(int dishes) {
@@ -305,7 +318,7 @@ void run(bool isShort) {
     const int rounds = isShort ? kShortRounds : kRounds;
     for (int round = 1; round <= rounds; ++round) {
         bench.playRound(isShort ? 1 : kDishCount);
-        memoryAfterRound.push_back(memory("VmRSS"));
+        memoryAfterRound.push_back(memory("VmRSS") - bench.memoryOfFigures());
         std::cerr << "round " << round << " after " << millisecondsSince(kStarted) / 1000 << " s\n";
     }
 

@@ -13,6 +13,9 @@ constexpr int kClearRim = 4;
 constexpr int kCoreInset = 2;
 /// A smaller core would save less than drawing it apart costs.
 constexpr int kSmallestCore = 32 * 32;
+/// Decoded pictures wait for the drawing thread, which hands over a few a frame. So that they never pile up
+/// while it is busy, the workers begin no more while this much waits: about two full-screen pictures.
+constexpr std::size_t kMostBytesWaiting = 20 << 20;
 
 /// Enough to decode a screen's pictures side by side, while leaving cores to draw.
 int workerCount() {
@@ -108,6 +111,19 @@ Coverage measureCoverage(const Image& image) {
     return shown;
 }
 
+std::size_t bytesOf(const std::optional<LoadedPicture>& picture) {
+    std::size_t bytes = 0;
+    if (picture) {
+        for (const Image& level : picture->pixels.levels) bytes += level.pixels.size() * sizeof(Colour);
+    }
+    return bytes;
+}
+
+template <typename Weak, typename Shared>
+bool isSame(const Weak& weak, const Shared& shared) {
+    return !weak.owner_before(shared) && !shared.owner_before(weak);
+}
+
 Image cut(const Image& image, const Coverage& part) {
     const PixelSize size{part.right - part.left, part.bottom - part.top};
     Image piece{size, std::vector<Colour>(static_cast<std::size_t>(size.width) * size.height)};
@@ -185,6 +201,13 @@ std::optional<LoadedPicture> PictureLoader::take(const Ticket& job) {
         lock.unlock();
     }
     if (job->picture) putOnDevice(*job, std::chrono::steady_clock::time_point::max());
+    {
+        const std::lock_guard done(mutex_);
+        const auto waiting =
+            std::ranges::find_if(decoded_, [&](const Decoded& entry) { return isSame(entry.job, job); });
+        if (waiting != decoded_.end()) waiting->bytes = 0;
+    }
+    changed_.notify_all();
     return std::exchange(job->picture, std::nullopt);
 }
 
@@ -197,10 +220,24 @@ void PictureLoader::takeInSome(std::chrono::steady_clock::duration budget) {
             return;
         }
         if (!putOnDevice(*job, until)) return;
-        const std::lock_guard lock(mutex_);
-        job->state = Job::State::done;
-        decoded_.pop_front();
+        {
+            const std::lock_guard lock(mutex_);
+            job->state = Job::State::done;
+            decoded_.pop_front();
+        }
+        changed_.notify_all();
     } while (std::chrono::steady_clock::now() < until);
+}
+
+void PictureLoader::takeInAll(std::chrono::steady_clock::time_point deadline) {
+    for (;;) {
+        waitUntilIdle(deadline);
+        takeInSome(deadline - std::chrono::steady_clock::now());
+        const std::lock_guard lock(mutex_);
+        if ((queue_.empty() && working_ == 0 && decoded_.empty()) ||
+            std::chrono::steady_clock::now() >= deadline)
+            return;
+    }
 }
 
 // Undecodable pictures stay `decoded`, with nothing to hand over.
@@ -211,14 +248,26 @@ bool PictureLoader::isDone(const Ticket& job) {
 
 bool PictureLoader::waitUntilIdle(std::chrono::steady_clock::time_point deadline) {
     std::unique_lock lock(mutex_);
-    return changed_.wait_until(lock, deadline, [&] { return queue_.empty() && working_ == 0; });
+    return changed_.wait_until(lock, deadline, [&] { return working_ == 0 && !mayDecode(); });
+}
+
+std::size_t PictureLoader::bytesWaiting() const {
+    std::size_t bytes = 0;
+    for (const Decoded& waiting : decoded_) {
+        if (!waiting.job.expired()) bytes += waiting.bytes;
+    }
+    return bytes;
+}
+
+bool PictureLoader::mayDecode() const {
+    return !queue_.empty() && bytesWaiting() < kMostBytesWaiting;
 }
 
 PictureLoader::Ticket PictureLoader::nextDecoded() {
     const std::lock_guard lock(mutex_);
     while (!decoded_.empty()) {
         // Skipped if it was abandoned, could not be decoded, or has been taken by a frame that needed it.
-        if (Ticket job = decoded_.front().lock(); job && job->picture) return job;
+        if (Ticket job = decoded_.front().job.lock(); job && job->picture) return job;
         decoded_.pop_front();
     }
     return nullptr;
@@ -234,9 +283,9 @@ bool PictureLoader::decodeOne() {
         lock.unlock();
         auto picture = load(*job);
         lock.lock();
+        decoded_.push_back({job, bytesOf(picture)});
         job->picture = std::move(picture);
         job->state = Job::State::decoded;
-        decoded_.push_back(job);
         return true;
     }
     return false;
@@ -301,8 +350,15 @@ void PictureLoader::work(std::stop_token stop) {
     std::unique_lock lock(mutex_);
     // Not the wait that takes the stop token itself, which not every standard library has; the destructor
     // wakes the workers instead. As with that wait, a stopped worker still empties the queue.
+    // A picture abandoned while it waits makes room unannounced, so a worker held back looks again now and
+    // then.
+    constexpr auto kLookAgain = std::chrono::milliseconds(10);
     for (;;) {
         changed_.wait(lock, [&] { return stop.stop_requested() || !queue_.empty(); });
+        if (!stop.stop_requested() && !mayDecode()) {
+            changed_.wait_for(lock, kLookAgain);
+            continue;
+        }
         if (queue_.empty()) return;
         const Ticket job = queue_.front().lock();
         queue_.pop_front();
@@ -316,9 +372,9 @@ void PictureLoader::work(std::stop_token stop) {
         auto picture = load(*job);
         lock.lock();
         --working_;
+        decoded_.push_back({job, bytesOf(picture)});
         job->picture = std::move(picture);
         job->state = Job::State::decoded;
-        decoded_.push_back(job);
         changed_.notify_all();
     }
 }

@@ -62,8 +62,11 @@ public:
     /// Whether the picture is whole on the device, or has proved undecodable, so that `take` would neither
     /// wait nor hand anything over.
     bool isDone(const Ticket& ticket);
-    /// Waits until the workers have nothing left to decode, or until `deadline`. True if they have finished.
+    /// Waits until the workers have nothing left that they may decode, or until `deadline`. True if they
+    /// have finished: with all asked for decoded, or with as much waiting for the device as may wait.
     bool waitUntilIdle(std::chrono::steady_clock::time_point deadline);
+    /// For the drawing thread: decodes and hands over all that has been asked for, or until `deadline`.
+    void takeInAll(std::chrono::steady_clock::time_point deadline);
     /// How long the drawing thread has spent handing pictures to the device since this was last asked.
     std::chrono::steady_clock::duration takeTimeOnDevice() { return std::exchange(timeOnDevice_, {}); }
 
@@ -76,14 +79,22 @@ private:
     Ticket nextDecoded();
     /// Hands over bands of a decoded picture until it is all on the device, or `until`. True if it is.
     bool putOnDevice(Job& job, std::chrono::steady_clock::time_point until);
+    /// The bytes of decoded pictures that are not yet whole on the device and have not been abandoned.
+    std::size_t bytesWaiting() const;
+    /// Whether a worker may begin another picture: if there is one, and not too much waits already.
+    bool mayDecode() const;
 
     ImageCodec& images_;
     Graphics& graphics_;
     std::mutex mutex_;
     std::condition_variable_any changed_;
     std::deque<std::weak_ptr<Job>> queue_;
-    /// Decoded by a worker, in the order in which they were asked for, waiting to go on the device.
-    std::deque<std::weak_ptr<Job>> decoded_;
+    /// Decoded, in the order in which they were asked for, waiting to go on the device, with their size.
+    struct Decoded {
+        std::weak_ptr<Job> job;
+        std::size_t bytes = 0;
+    };
+    std::deque<Decoded> decoded_;
     int working_ = 0;
     std::chrono::steady_clock::duration timeOnDevice_{};
     std::vector<std::jthread> workers_;
