@@ -130,6 +130,33 @@ TEST_F(MenusFromTheirPacks, ThePopUpsAndTheLoadingScreenHaveAllTheyNeedOnceTheir
     expectNothingEarly(game, folder, "after the pop-ups and the loading screen");
 }
 
+TEST(PacksOnTheirWay, AreWaitedForWithTheScreenBeforeStillPlayingAndOnlyWhenTheyAreWanted) {
+    Game game;
+    game.host.stillComing = {"street", "soon", "dish-1"};
+    game.wait(5);
+    EXPECT_TRUE(game.findShown("BT_sound.png")) << "the start screen waited for a pack it does not need";
+    game.tap(game.shown("BT_info.png"));
+    game.back();  // a second pop-up, asked for while the first waits
+    game.wait(2);
+    EXPECT_FALSE(game.findShown("social_media_alert.png"));
+    game.host.stillComing.erase("soon");
+    game.wait(1.5);
+    EXPECT_TRUE(game.findShown("social_media_alert.png"));
+    EXPECT_FALSE(game.findShown("Alert_Exit2.png"));
+    game.tap(game.shown("BT_close.png"));
+    game.wait(2.5);
+
+    game.tap(game.shown("play.png"));
+    game.wait(3);
+    EXPECT_EQ(game.screenName(), "MainScreen");
+    game.host.stillComing.erase("street");
+    EXPECT_TRUE(game.waitUntil([&] { return game.screenName() == "LevelSelect"; }, 1));
+
+    EXPECT_FALSE(game.chooseDish(1)) << "the dish opened before its packs had come";
+    game.host.stillComing.clear();
+    EXPECT_TRUE(game.waitUntil([&] { return game.screenName() == "ChholeBhatureScreen1"; }, 1));
+}
+
 struct DishFromItsPacks : testing::TestWithParam<int> {
     PageFolder folder;
 };
