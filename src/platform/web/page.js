@@ -176,17 +176,17 @@ Module.tiffin = (() => {
 
   Module.instantiateWasm = (imports, done) => {
     fetch(Module.locateFile ? Module.locateFile('index.wasm') : 'index.wasm').then(async (response) => {
-      // Compressed on the way, the code is counted as it unpacks, in bytes that the length does not give.
-      if (!response.headers.get('Content-Encoding')) {
-        loading.expected += Number(response.headers.get('Content-Length')) || 0;
-      }
+      // Sent compressed, the code comes with the length of the compressed bytes, not of those read here: the
+      // bar then follows the start screen's pack alone.
+      const counted = !response.headers.get('Content-Encoding');
+      if (counted) loading.expected += Number(response.headers.get('Content-Length')) || 0;
       const reader = response.body.getReader();
       const parts = [];
       for (;;) {
         const {done: finished, value} = await reader.read();
         if (finished) break;
         parts.push(value);
-        loading.arrived += value.length;
+        if (counted) loading.arrived += value.length;
         showProgress();
       }
       const {instance, module} = await WebAssembly.instantiate(await new Blob(parts).arrayBuffer(), imports);
