@@ -45,11 +45,12 @@ void AdmobHelper::fetchDish(int dish) {
     engine().host().call("fetchDish", {std::to_string(dish)});
 }
 
-void AdmobHelper::whenFetched(Node& waiting, std::function<void()> then) {
+void AdmobHelper::whenFetched(Node& waiting, std::string pack, std::function<void()> then) {
     constexpr float kLookAgain = 0.1f;
-    if (!engine().host().ask("isFetching")) return then();
-    waiting.after(kLookAgain,
-                  [&waiting, then = std::move(then)]() mutable { whenFetched(waiting, std::move(then)); });
+    if (!engine().host().ask("isFetching " + pack)) return then();
+    waiting.after(kLookAgain, [&waiting, pack = std::move(pack), then = std::move(then)]() mutable {
+        whenFetched(waiting, std::move(pack), std::move(then));
+    });
 }
 
 void AdmobHelper::ShareImageJNI() {

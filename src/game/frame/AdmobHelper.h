@@ -32,9 +32,11 @@ public:
     static void ShareImageJNI();
 
     /// A host that fetches the game's files only as they are wanted, as a browser does, hears which dish
-    /// comes next. `then` runs once the host has all that it is fetching: at once on a host that has it all.
+    /// comes next.
     static void fetchDish(int dish);
-    static void whenFetched(Node& waiting, std::function<void()> then);
+    /// Runs `then` once the host has the named pack of files ("street", "soon", or "dish-N" for all that dish
+    /// N needs): at once on a host that has every file.
+    static void whenFetched(Node& waiting, std::string pack, std::function<void()> then);
 };
 
 }  // namespace tiffin

@@ -55,7 +55,10 @@ void LevelSelect::onLevel(Dish dish, Button& stall) {
     AdmobHelper::fetchDish(static_cast<int>(dish));
     TapSound();
     setInputEnabled(false);
-    after(0.5f, [this] { AdmobHelper::whenFetched(*this, [this] { Next_Wait(LevelNumber); }); });
+    after(0.5f, [this, dish] {
+        AdmobHelper::whenFetched(*this, "dish-" + std::to_string(static_cast<int>(dish)),
+                                 [this] { Next_Wait(LevelNumber); });
+    });
     stall.add<ParticleSystem>(50, "Level1_Particle.plist", stall.centre());
     audio().play("particle.mp3");
 }
@@ -69,7 +72,8 @@ void LevelSelect::onHome() {
     audio().stopAllEffects();
     TapSound();
     setInputEnabled(false);
-    engine().stage().replaceScene(LoadingScreen::createScene(), kFade);
+    AdmobHelper::whenFetched(*this, "soon",
+                             [] { engine().stage().replaceScene(LoadingScreen::createScene(), kFade); });
 }
 
 void LevelSelect::onMoreGame() {

@@ -115,7 +115,7 @@ void MainScreen::onPlay() {
     playButton->run(sequence(scaleTo(0.2f, minscale, 0.95f * minscale), scaleTo(0.2f, 1.15f * minscale)));
     after(1, [this] {
         AdmobHelper::whenFetched(
-            *this, [] { engine().stage().replaceScene(LevelSelect::createScene(), kPageTurn); });
+            *this, "street", [] { engine().stage().replaceScene(LevelSelect::createScene(), kPageTurn); });
     });
 }
 
@@ -128,7 +128,7 @@ void MainScreen::onSound() {
 
 void MainScreen::onSocial() {
     setTouchEnabled(false);
-    RingAlertExtra::open(*this, ExtraAlert::social, 105, kAlertTag);
+    openAlert(ExtraAlert::social, 105);
 }
 
 void MainScreen::onBackKey() {
@@ -137,11 +137,20 @@ void MainScreen::onBackKey() {
     indexScene = ExitQuestion::quitGame;
     TapSound();
     setTouchEnabled(false);
-    RingAlertExtra::open(*this, ExtraAlert::exit, 101, kAlertTag);
+    openAlert(ExtraAlert::exit, 101);
+}
+
+/// A host that fetches the pop-ups' pictures after the start screen's may not have them yet.
+void MainScreen::openAlert(ExtraAlert content, int z) {
+    isAlertComing = true;
+    AdmobHelper::whenFetched(*this, "soon", [this, content, z] {
+        isAlertComing = false;
+        RingAlertExtra::open(*this, content, z, kAlertTag);
+    });
 }
 
 bool MainScreen::isAlertOpen() const {
-    return childWithTag(kAlertTag) != nullptr;
+    return isAlertComing || childWithTag(kAlertTag) != nullptr;
 }
 
 void MainScreen::checkSchedule() {

@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/Button.h"
+#include "game/frame/Globals.h"
 
 namespace tiffin {
 
@@ -27,6 +28,7 @@ private:
     void onPlay();
     void onSound();
     void onSocial();
+    void openAlert(ExtraAlert content, int z);
     bool isAlertOpen() const;
     void checkSchedule();
 
@@ -35,6 +37,7 @@ private:
     Sprite* title;
     Sprite* playButton;
     bool isPlayUsed = false;
+    bool isAlertComing = false;
     /// The welcome or the title is being spoken.
     bool isSoundBusy = false;
 };

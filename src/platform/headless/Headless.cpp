@@ -29,6 +29,8 @@ void HeadlessHost::call(const std::string& method, const std::vector<std::string
 
 bool HeadlessHost::ask(const std::string& method) {
     ++timesCalled[method];
+    constexpr std::string_view kFetching = "isFetching ";
+    if (method.starts_with(kFetching)) return stillComing.contains(method.substr(kFetching.size()));
     return method == "isConnected" && online;
 }
 

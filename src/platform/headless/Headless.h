@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 
 #include "engine/services/AudioDevice.h"
 #include "engine/services/Graphics.h"
@@ -60,6 +61,8 @@ public:
     bool ask(const std::string& method) override;
 
     bool online = true;
+    /// The packs of files that it answers are on their way, as a page's host may.
+    std::set<std::string> stillComing;
     std::map<std::string, int> timesCalled;
 
 private:

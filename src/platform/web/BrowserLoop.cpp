@@ -7,6 +7,7 @@
 #include <chrono>
 
 #include "engine/Engine.h"
+#include "platform/common/MusicThatWaits.h"
 #include "platform/desktop/Window.h"
 #include "platform/web/Page.h"
 
@@ -43,6 +44,7 @@ void BrowserLoop::run() {
         }
 
         takePresses();
+        startMusicIfArrived();
         const auto now = WallClock::now();
         const double held = page::clockHeldAt() - engine_.clock().now();
         if (held < kHeldCloseEnough) {  // standing still: the last picture stays on the canvas
@@ -82,6 +84,12 @@ void BrowserLoop::takePresses() {
             case Kind::back: input.backKey(); break;
         }
     }
+}
+
+void BrowserLoop::startMusicIfArrived() {
+    const auto started = music_.startIfArrived();
+    if (started && !started->played)
+        engine_.assets().reportBad(started->file.filename().string(), "is not a sound that can be played");
 }
 
 void BrowserLoop::setHidden(bool hidden) {

@@ -24,7 +24,7 @@ EM_JS(void, consoleLine, (int isError, const char* text),
       { (isError ? console.error : console.warn)(UTF8ToString(text)); });
 EM_JS(void, goodbye, (), { Module.tiffin.sayGoodbye(); });
 EM_JS(void, fetchPack, (const char* name), { Module.tiffin.fetchPack(UTF8ToString(name)); });
-EM_JS(int, packsOnTheWay, (), { return Module.tiffin.packsOnTheWay(); });
+EM_JS(int, packIsComing, (const char* name), { return Module.tiffin.isFetching(UTF8ToString(name)); });
 EM_JS(void, keepStorage, (), { Module.tiffin.keepStorage(); });
 EM_JS(void, addScreenStart, (double seconds), { Module.tiffin.screensStarted.push(seconds); });
 EM_JS(double, holdClockAt, (), { return Module.tiffin.clockHeldAt(); });
@@ -85,8 +85,8 @@ void fetchPacks(const std::vector<std::string>& packs) {
     for (const std::string& pack : packs) fetchPack(pack.c_str());
 }
 
-bool isFetching() {
-    return packsOnTheWay() > 0;
+bool isFetching(const std::string& pack) {
+    return packIsComing(pack.c_str());
 }
 
 void noteClock(double seconds) {

@@ -33,9 +33,12 @@ void console(bool isError, std::string_view text);
 /// After the game has ended, the page offers to start it again.
 void sayGoodbye();
 
-/// Starts fetching the named packs of assets that are not yet here or on the way.
+/// Starts fetching the named packs of assets that are not yet here or on the way. "dish-N" names the packs of
+/// dish N.
 void fetchPacks(const std::vector<std::string>& packs);
-bool isFetching();
+/// Whether the named pack, or one of the dish's, has still to come. It is fetched, if it is not yet on the
+/// way.
+bool isFetching(const std::string& pack);
 
 /// Tells the page how far the game's clock has gone, and when each screen began, for whoever drives the page
 /// from outside.

@@ -25,7 +25,7 @@ BrowserPlay::BrowserPlay(Application& game, System& system, Host& host)
     : window_(canvasFor(game)),
       graphics_(window_),
       audio_(system),
-      engine_({graphics_, images_, audio_, system, host},
+      engine_({graphics_, images_, music_, system, host},
               {.visibleSize = window_.visibleSize(),
                .assetsFolder = kWebAssetsFolder,
                .writableFolder = kWebWritableFolder,
@@ -36,7 +36,7 @@ BrowserPlay::BrowserPlay(Application& game, System& system, Host& host)
 }
 
 void BrowserPlay::run() {
-    BrowserLoop(engine_, window_).run();
+    BrowserLoop(engine_, window_, music_).run();
 }
 
 }  // namespace tiffin

@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/services/Host.h"
 #include "engine/services/System.h"
+#include "platform/common/MusicThatWaits.h"
 #include "platform/common/SdlImageCodec.h"
 #include "platform/desktop/GlGraphics.h"
 #include "platform/desktop/MixerAudio.h"
@@ -30,6 +31,8 @@ private:
     GlGraphics graphics_;
     SdlImageCodec images_;
     MixerAudio audio_;
+    /// The music's file comes in a pack after the start screen's.
+    MusicThatWaits music_{audio_};
     Engine engine_;
 };
 

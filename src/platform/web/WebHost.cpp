@@ -20,7 +20,8 @@ void WebHost::call(const std::string& method, const std::vector<std::string>& ar
 }
 
 bool WebHost::ask(const std::string& method) {
-    if (method == "isFetching") return page::isFetching();
+    constexpr std::string_view kFetching = "isFetching ";
+    if (method.starts_with(kFetching)) return page::isFetching(method.substr(kFetching.size()));
     return method == "isConnected";
 }
 

@@ -1,6 +1,7 @@
 // The page's side of the game, put before the compiled code. It fetches the packs of assets (the start
-// screen's before the game begins, the street's straight after, a dish's when it is chosen), keeps the
-// writable folder in the browser's storage, and hands the game each touch, click and back press once.
+// screen's before the game begins; once it has begun, the street's and then the pop-ups' and the music's, in
+// the background; a dish's when it is chosen), keeps the writable folder in the browser's storage, and hands
+// the game each touch, click and back press once.
 
 Module.tiffin = (() => {
   const assetsFolder = '/assets';
@@ -10,7 +11,8 @@ Module.tiffin = (() => {
   const progress = document.getElementById('progress');
 
   let index = null;
-  const packs = new Map();  // name: 'fetching' or 'here'
+  const packs = new Map();  // name: the promise of its arrival
+  const arrived = new Set();
   const presses = [];
   const pressed = new Set();
   let storageBusy = false;
@@ -61,9 +63,13 @@ Module.tiffin = (() => {
     }
   }
 
-  async function fetchPack(name, counted) {
-    if (packs.has(name)) return;
-    packs.set(name, 'fetching');
+  // Each pack is fetched once; whoever asks for it again is given the same promise.
+  function fetchPack(name, counted) {
+    if (!packs.has(name)) packs.set(name, bringPack(name, counted));
+    return packs.get(name);
+  }
+
+  async function bringPack(name, counted) {
     try {
       const pack = index.packs[name];
       const bytes = await fetchBytes(packsFolder + pack.file, counted);
@@ -71,9 +77,9 @@ Module.tiffin = (() => {
         const offset = file[1];
         FS.writeFile(`${assetsFolder}/${file[0]}`, bytes.subarray(offset, offset + file[2]));
       }
-      packs.set(name, 'here');
+      arrived.add(name);
     } catch (error) {
-      packs.delete(name);
+      packs.delete(name);  // to be asked for again
       console.error(`tiffin-time: cannot fetch the pack ${name}: ${error.message}`);
     }
   }
@@ -138,6 +144,10 @@ Module.tiffin = (() => {
   });
   document.addEventListener('keydown', wakeSound);
 
+  // The packs that a name stands for: a dish's folders with the pop-ups, which its panel opens; or the pack
+  // of that name.
+  const packsOf = (name) => (name.startsWith('dish-') ? ['soon'].concat(index.dishes[name.slice(5)]) : [name]);
+
   Module.preRun = [() => {
     FS.mkdir(writableFolder);
     FS.mount(IDBFS, {}, writableFolder);
@@ -154,20 +164,29 @@ Module.tiffin = (() => {
       laySpaces();
       await fetchPack('start', true);
       removeRunDependency('tiffin-start');
-      fetchPack('street');
     })().catch((error) => console.error(`tiffin-time: ${error.message}`));
+  }];
+
+  // The rest of what the menus need comes once the game has begun, one pack after the other, so that the
+  // street, which the player reaches first, comes first.
+  Module.postRun = [async () => {
+    await fetchPack('street');
+    await fetchPack('soon');
   }];
 
   Module.instantiateWasm = (imports, done) => {
     fetch(Module.locateFile ? Module.locateFile('index.wasm') : 'index.wasm').then(async (response) => {
-      loading.expected += Number(response.headers.get('Content-Length')) || 0;
+      // Sent compressed, the code comes with the length of the compressed bytes, not of those read here: the
+      // bar then follows the start screen's pack alone.
+      const counted = !response.headers.get('Content-Encoding');
+      if (counted) loading.expected += Number(response.headers.get('Content-Length')) || 0;
       const reader = response.body.getReader();
       const parts = [];
       for (;;) {
         const {done: finished, value} = await reader.read();
         if (finished) break;
         parts.push(value);
-        loading.arrived += value.length;
+        if (counted) loading.arrived += value.length;
         showProgress();
       }
       const {instance, module} = await WebAssembly.instantiate(await new Blob(parts).arrayBuffer(), imports);
@@ -213,12 +232,16 @@ Module.tiffin = (() => {
       document.body.classList.add('ended');
     },
     fetchPack(name) {
-      for (const pack of name.startsWith('dish-') ? index.dishes[name.slice(5)] : [name]) fetchPack(pack);
+      for (const pack of packsOf(name)) fetchPack(pack);
     },
-    packsOnTheWay() {
-      let count = 0;
-      for (const state of packs.values()) count += state === 'fetching';
-      return count;
+    // Whether any of the packs that the name stands for is still to come; those not yet asked for are fetched.
+    isFetching(name) {
+      let coming = false;
+      for (const pack of packsOf(name)) {
+        fetchPack(pack);
+        coming ||= !arrived.has(pack);
+      }
+      return coming;
     },
     keepStorage,
   };
