@@ -64,6 +64,7 @@ Module.tiffin = (() => {
   }
 
   // Each pack is fetched once; whoever asks for it again is given the same promise.
+  const failures = new Map();
   function fetchPack(name, counted) {
     if (!packs.has(name)) packs.set(name, bringPack(name, counted));
     return packs.get(name);
@@ -79,8 +80,11 @@ Module.tiffin = (() => {
       }
       arrived.add(name);
     } catch (error) {
-      packs.delete(name);  // to be asked for again
-      console.error(`tiffin-time: cannot fetch the pack ${name}: ${error.message}`);
+      // Asked for again after a while, longer each time, so that a lost connection is not hammered.
+      const seconds = Math.min(30, 2 ** (failures.get(name) ?? 0));
+      failures.set(name, (failures.get(name) ?? 0) + 1);
+      console.error(`tiffin-time: cannot fetch the pack ${name}: ${error.message}; trying again in ${seconds} s`);
+      setTimeout(() => packs.delete(name), 1000 * seconds);
     }
   }
 
