@@ -9,6 +9,6 @@ desktop=$(realpath "${1:-build}")
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-sed "s|OUT|$out|" tests/web/to-the-stove.txt | "$desktop/replay" --touches >"$out/played.txt"
+sed "s|OUT|$out|" tests/web/to-the-photo.txt | "$desktop/replay" --touches >"$out/played.txt"
 node --experimental-websocket --no-warnings tests/web/play.mjs "${TIFFIN_WEB_BUILD_DIR:-build-web}" \
   "$out/played.txt" "$out"

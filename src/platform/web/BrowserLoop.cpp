@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 #include "engine/Engine.h"
 #include "platform/desktop/Window.h"
@@ -22,6 +23,15 @@ constexpr double kHeldCloseEnough = 1e-4;
 
 // The loop's own stack lives on across the wait, which the compiler turns into a return to the browser.
 EM_ASYNC_JS(void, waitForDisplayFrame, (), { await new Promise(requestAnimationFrame); });
+// A turn for the browser, and back as soon as it has done what it had to: a timer would wait four
+// milliseconds.
+EM_ASYNC_JS(void, giveTheBrowserATurn, (), {
+    await new Promise(function(resolve) {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = resolve;
+        channel.port2.postMessage(0);
+    });
+});
 
 }  // namespace
 
@@ -43,6 +53,12 @@ void BrowserLoop::run() {
         }
 
         takePresses();
+        const std::optional<int> framesToPlay = page::framesToPlay();
+        if (framesToPlay) {
+            playAsDriven(*framesToPlay);
+            lastFrame = due = WallClock::now();
+            continue;
+        }
         const auto now = WallClock::now();
         const double held = page::clockHeldAt() - engine_.clock().now();
         if (held < kHeldCloseEnough) {  // standing still: the last picture stays on the canvas
@@ -52,12 +68,8 @@ void BrowserLoop::run() {
         }
         engine_.step(
             std::min(Seconds(now - std::exchange(lastFrame, now)).count(), static_cast<float>(held)));
-        engine_.draw();
-        window_.present();
-        page::noteClock(engine_.clock().now());
-        // A tab may be closed at any moment, with no word to the game: what changed is kept at once.
-        engine_.settings().flush();
-        page::keepWritableFolder();
+        draw();
+        keep();
 
         // A display faster than the game's rate skips frames: stirs count frames, and must not get easier.
         due += std::chrono::duration_cast<WallClock::duration>(Seconds(engine_.frameInterval()));
@@ -70,9 +82,39 @@ void BrowserLoop::run() {
     page::sayGoodbye();
 }
 
+void BrowserLoop::playAsDriven(int framesToPlay) {
+    // A burst of frames at a time, with no wait for the display in between.
+    constexpr auto kBurst = std::chrono::milliseconds(10);
+    const auto until = WallClock::now() + kBurst;
+    for (; framesToPlay > 0 && WallClock::now() < until; --framesToPlay) {
+        engine_.step(engine_.frameInterval());
+        page::noteClock(engine_.clock().now());
+        page::playedAFrame();
+        keep();
+    }
+    if (framesToPlay > 0) return giveTheBrowserATurn();
+    if (page::takeDrawRequest()) draw();
+    // The browser hands on touches with its display frames.
+    waitForDisplayFrame();
+}
+
+void BrowserLoop::draw() {
+    engine_.draw();
+    window_.present();
+    page::noteClock(engine_.clock().now());
+}
+
+void BrowserLoop::keep() {
+    // A tab may be closed at any moment, with no word to the game: what changed is kept at once.
+    engine_.settings().flush();
+    page::keepWritableFolder();
+}
+
 void BrowserLoop::takePresses() {
     Input& input = engine_.input();
-    for (const page::Press& press : page::takePresses()) {
+    const std::vector<page::Press> presses = page::takePresses();
+    page::notePressesTaken(static_cast<int>(presses.size()));
+    for (const page::Press& press : presses) {
         using Kind = page::Press::Kind;
         const Vec2 point = window_.toPicture(press.fraction);
         switch (press.kind) {

@@ -15,6 +15,11 @@ public:
     void run();
 
 private:
+    /// One frame of those that the driver asks for, or none while it asks for none.
+    void playAsDriven(int framesToPlay);
+    void draw();
+    /// Has the browser's storage take what changed.
+    void keep();
     void takePresses();
     void setHidden(bool hidden);
 
