@@ -58,8 +58,14 @@ async function open(address) {
 // The test's side of the lockstep, in the page. A touch goes in as the game stands still before the frame
 // that is to see it, armed to let the game play that frame as soon as the page has handed it the touch: the
 // browser hands on touches with its display frames, and a look from here for each would cost one more.
+// Chromium hands on a moved touch only about two display frames after it was sent (some 28 ms, measured
+// here), so a stroke's first moves are touch events sent over DevTools, and the rest of a long one, a stir of
+// hundreds, are pointer events made in the page, for the same finger: 4,500 moves would take minutes.
+const kMovesAsTouches = 24;
 const lockstep = `window.lockstep = (() => {
   const tiffin = Module.tiffin;
+  const canvas = document.getElementById('canvas');
+  let finger = 0;
   const frameOf = (seconds) => Math.round(seconds / ${kFrame});
   // Once the page has had a turn; a timer would wait four milliseconds.
   const soon = () => new Promise((then) => {
@@ -72,8 +78,9 @@ const lockstep = `window.lockstep = (() => {
       if (performance.now() - asked > 5000) throw new Error('the game never had its touch, or stood still');
     }
   };
+  canvas.addEventListener('pointerdown', (event) => { finger = event.pointerId; });
   for (const kind of ['pointerdown', 'pointermove', 'pointerup']) {
-    document.getElementById('canvas').addEventListener(kind, () => {
+    canvas.addEventListener(kind, () => {
       if (lockstep.armed === 0) return;
       tiffin.framesToPlay = lockstep.armed;
       lockstep.armed = 0;
@@ -94,6 +101,15 @@ const lockstep = `window.lockstep = (() => {
       if (count < 0) throw new Error('screen ' + (screen + 1) + ' came too early');
       tiffin.framesToPlay = count;
       await still();
+    },
+    // Each move, [screen, frame into it, x, y] with y from the top, as a pointer event before its frame.
+    async move(moves) {
+      for (const [screen, intoScreen, x, y] of moves) {
+        await lockstep.playTo(screen, intoScreen);
+        lockstep.armed = 1;
+        canvas.dispatchEvent(new PointerEvent('pointermove', {pointerId: finger, pointerType: 'touch',
+            isPrimary: true, clientX: x, clientY: y, bubbles: true, cancelable: true}));
+      }
     },
   };
 })()`;
@@ -163,9 +179,26 @@ async function play() {
   // Chromium answers for a touch only a display frame or two after it has handed it on, so that is not
   // waited for: the next step waits in the page until the game has had it.
   const sent = [];
-  for (const event of events.slice(0, lastMark + 1)) {
+  let movesInStroke = 0;
+  let movesInThePage = 0;
+  for (let next = 0; next <= lastMark; ++next) {
+    const event = events[next];
     const play = `lockstep.playTo(${event.screen}, ${event.intoScreen})`;
     if (event.words[1] === 'touch') {
+      const kind = event.words[2];
+      movesInStroke = kind === 'move' ? movesInStroke + 1 : 0;
+      if (movesInStroke > kMovesAsTouches) {
+        // This and the moves straight after it, in the page.
+        const moves = [];
+        for (; events[next].words[2] === 'move'; ++next) {
+          const [x, y] = events[next].words.slice(3).map(Number);
+          moves.push([events[next].screen, events[next].intoScreen, x, size.height - y]);
+        }
+        --next;
+        movesInThePage += moves.length;
+        await page.evaluate(`lockstep.move(${JSON.stringify(moves)})`);
+        continue;
+      }
       await page.evaluate(`${play}.then(() => { lockstep.armed = 1; })`);
       sent.push(sendTouch(event.words.slice(2)));
       continue;
@@ -182,7 +215,7 @@ async function play() {
   const frames = frameOf(await page.evaluate('lockstep.still().then(() => Module.tiffin.clock)'));
   const touches = events.slice(0, lastMark).filter((event) => event.words[1] === 'touch').length;
   console.log(`${frames} frames and ${touches} touches played in lockstep in ` +
-              `${((Date.now() - lockstepStarted) / 1000).toFixed(1)} s`);
+              `${((Date.now() - lockstepStarted) / 1000).toFixed(1)} s; ${movesInThePage} moves were made in the page`);
   const heapMb = await page.evaluate('HEAP8.length / 1048576');
 
   // Free play from here on: what touches are left come at their times on the wall clock, as a child's would.
@@ -191,8 +224,8 @@ async function play() {
     (function note(t) { frameTimes.push(t); requestAnimationFrame(note); })(performance.now())`);
   let previous = events[lastMark];
   for (const event of events.slice(lastMark + 1)) {
-    const frames = event.screen === previous.screen ? event.intoScreen - previous.intoScreen : 30;
-    await sleep(frames * kFrame * 1000);
+    const apart = event.screen === previous.screen ? event.intoScreen - previous.intoScreen : 30;
+    await sleep(apart * kFrame * 1000);
     await sendTouch(event.words.slice(2));
     previous = event;
   }

@@ -83,7 +83,8 @@ void BrowserLoop::run() {
 }
 
 void BrowserLoop::playAsDriven(int framesToPlay) {
-    // A burst of frames at a time, with no wait for the display in between.
+    // A burst of frames at a time, and never a wait for the display: the driver, which waits for the game
+    // to stand still, looks again as soon as the page has had its turn.
     constexpr auto kBurst = std::chrono::milliseconds(10);
     const auto until = WallClock::now() + kBurst;
     for (; framesToPlay > 0 && WallClock::now() < until; --framesToPlay) {
@@ -92,10 +93,8 @@ void BrowserLoop::playAsDriven(int framesToPlay) {
         page::playedAFrame();
         keep();
     }
-    if (framesToPlay > 0) return giveTheBrowserATurn();
-    if (page::takeDrawRequest()) draw();
-    // The browser hands on touches with its display frames.
-    waitForDisplayFrame();
+    if (framesToPlay == 0 && page::takeDrawRequest()) draw();
+    giveTheBrowserATurn();
 }
 
 void BrowserLoop::draw() {

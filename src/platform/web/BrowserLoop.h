@@ -6,7 +6,8 @@ class Engine;
 class Window;
 
 /// Feeds the page's touches and back presses to the engine, and steps and draws it once a display frame,
-/// giving the browser its turn in between. While the page is hidden the game rests.
+/// giving the browser its turn in between. While the page is hidden the game rests. Driven from outside, as
+/// by the browser test, it plays as many steady frames as it is told to, and stands still in between.
 class BrowserLoop {
 public:
     BrowserLoop(Engine& engine, Window& window) : engine_(engine), window_(window) {}
