@@ -21,7 +21,8 @@ const kSeed = 1;
 const kFrame = 1 / 60;
 // Longer than any screen waits for its files here.
 const kLongestWaitForAScreen = 60 / kFrame;
-const kFreePlayAfterwards = 4000;
+// Long enough on the street for a 99th percentile of some hundreds of frames.
+const kFreePlayAfterwards = 8000;
 
 const failures = [];
 const fail = (text) => {

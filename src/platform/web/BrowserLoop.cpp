@@ -111,9 +111,7 @@ void BrowserLoop::keep() {
 
 void BrowserLoop::takePresses() {
     Input& input = engine_.input();
-    const std::vector<page::Press> presses = page::takePresses();
-    page::notePressesTaken(static_cast<int>(presses.size()));
-    for (const page::Press& press : presses) {
+    for (const page::Press& press : page::takePresses()) {
         using Kind = page::Press::Kind;
         const Vec2 point = window_.toPicture(press.fraction);
         switch (press.kind) {

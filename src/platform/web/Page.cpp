@@ -43,8 +43,6 @@ EM_JS(int, drawAsked, (), {
     Module.tiffin.drawStill = false;
     return asked;
 });
-EM_JS(void, addPressesTaken, (int count),
-      { Module.tiffin.pressesTaken = (Module.tiffin.pressesTaken || 0) + count; });
 EM_JS(double, seedInAddress, (), {
     const seed = parseInt(new URLSearchParams(location.search).get("seed"), 10);
     return isNaN(seed) ? -1 : seed;
@@ -130,10 +128,6 @@ void playedAFrame() {
 
 bool takeDrawRequest() {
     return drawAsked();
-}
-
-void notePressesTaken(int count) {
-    if (count > 0) addPressesTaken(count);
 }
 
 std::optional<std::uint64_t> seedAsked() {

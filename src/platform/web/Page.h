@@ -55,9 +55,6 @@ double clockHeldAt();
 std::optional<int> framesToPlay();
 void playedAFrame();
 bool takeDrawRequest();
-/// Counts the presses that the game has taken in `Module.tiffin.pressesTaken`, for the driver to see that
-/// each came before the frame that was to have it.
-void notePressesTaken(int count);
 /// The seed that the page's address asks for with "?seed=N", for a run that plays as another one did.
 std::optional<std::uint64_t> seedAsked();
 
