@@ -2,7 +2,6 @@
 import {spawn} from 'node:child_process';
 import {createServer} from 'node:http';
 import {mkdtempSync, readFileSync, rmSync, statSync} from 'node:fs';
-import {tmpdir} from 'node:os';
 import {extname, join, normalize} from 'node:path';
 
 const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
@@ -27,16 +26,35 @@ export function serve(folder) {
   }));
 }
 
-/** Starts headless Chromium with a fresh profile, and resolves to a connection to its first page. */
-export async function launch({width, height}) {
-  const profile = mkdtempSync(join(tmpdir(), 'tiffin-browser-'));
+/** Whether any process of the group is still running. */
+function groupRuns(group) {
+  try {
+    process.kill(-group, 0);
+    return true;
+  } catch {
+    return false;
+  }
+}
+
+/**
+ * Starts headless Chromium with a fresh profile in `folder`, and resolves to a connection to its first page.
+ * Its `close` ends the browser and all its helper processes, and removes the profile once they have gone.
+ */
+export async function launch({width, height}, folder) {
+  const profile = mkdtempSync(join(folder, 'browser-profile-'));
   const flags = ['--headless', '--disable-gpu', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
                  '--disable-quic', '--no-first-run', '--disable-background-networking',
                  '--disable-component-update', '--disable-sync', '--autoplay-policy=user-gesture-required',
                  `--user-data-dir=${profile}`, `--window-size=${width},${height}`, '--remote-debugging-port=0',
                  'about:blank'];
   if (process.getuid?.() === 0) flags.unshift('--no-sandbox');
-  const browser = spawn(process.env.CHROMIUM ?? 'chromium', flags, {stdio: ['ignore', 'ignore', 'pipe']});
+  // In a process group of its own, so that its helpers can be ended with it, whatever becomes of this one.
+  const browser = spawn(process.env.CHROMIUM ?? 'chromium', flags,
+                        {stdio: ['ignore', 'ignore', 'pipe'], detached: true});
+  const group = browser.pid;
+  process.on('exit', () => {
+    if (groupRuns(group)) process.kill(-group, 'SIGKILL');
+  });
   const address = await new Promise((resolve, reject) => {
     let seen = '';
     browser.stderr.on('data', (chunk) => {
@@ -50,18 +68,15 @@ export async function launch({width, height}) {
   const pages = await (await fetch(`http://127.0.0.1:${port}/json/list`)).json();
   const connection = await Connection.open(pages.find((page) => page.type === 'page').webSocketDebuggerUrl);
   await connection.send('Emulation.setDeviceMetricsOverride', {width, height, deviceScaleFactor: 1, mobile: false});
-  connection.close = () => {
+  connection.close = async () => {
     connection.socket.close();
-    browser.kill();
-    return new Promise((resolve) => browser.on('exit', () => {
-      // Its helper processes may still be writing there for a moment.
-      try {
-        rmSync(profile, {recursive: true, force: true, maxRetries: 10, retryDelay: 200});
-      } catch (error) {
-        console.log(`left ${profile}: ${error.message}`);
-      }
-      resolve();
-    }));
+    process.kill(-group, 'SIGTERM');
+    for (let waited = 0; groupRuns(group) && waited < 10000; waited += 50) {
+      if (waited === 5000) process.kill(-group, 'SIGKILL');
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+    if (groupRuns(group)) console.log('the browser\'s processes outlived it by ten seconds');
+    rmSync(profile, {recursive: true, force: true});
   };
   return connection;
 }

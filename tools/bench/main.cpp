@@ -1,6 +1,7 @@
 // Plays every dish three times over at full HD with real drawing, and prints what it cost: one
 // "name value" a line. Other programs on the machine change the figures, so compare runs with care.
-// With --short it plays the first dish once, to see that it runs, and its figures mean little.
+// With --short it plays the first dish once, to see that it runs, and its figures mean little; --size plays
+// at another size.
 
 #include <GLES2/gl2.h>
 
@@ -17,6 +18,7 @@
 #include "game/kitchen/ToolStepScreen.h"
 #include "game/stages/Mixer_Common.h"
 #include "game/stages/Tap_To_Eat.h"
+#include "platform/common/CommandLine.h"
 #include "support/Game.h"
 
 namespace tiffin {
@@ -26,7 +28,6 @@ using Stopwatch = std::chrono::steady_clock;
 
 const Stopwatch::time_point kStarted = Stopwatch::now();
 
-constexpr PixelSize kScreen{1920, 1080};
 constexpr int kRounds = 3;
 constexpr int kShortRounds = 1;
 /// Drawing every frame would take too long; every few frames tell the same story.
@@ -97,7 +98,7 @@ struct Drawn {
 /// The game, timed frame by frame. Its drawing is timed to the end of the software rasteriser's work.
 class Bench : public Game {
 public:
-    Bench() : Game({.size = kScreen, .realDrawing = true}) {
+    explicit Bench(PixelSize size) : Game({.size = size, .realDrawing = true}) {
         updates.reserve(kFramesRecorded);
         uploads.reserve(kFramesRecorded);
         frames.reserve(kFramesRecorded / kDrawEvery * 2);
@@ -305,8 +306,8 @@ void describeSlowest(std::vector<Drawn> frames) {
     }
 }
 
-void run(bool isShort) {
-    Bench bench;
+void run(bool isShort, PixelSize size) {
+    Bench bench(size);
     bench.frame(0);
     bench.drawAndFinish();
     print("launch_ms", millisecondsSince(kStarted));
@@ -336,6 +337,7 @@ void run(bool isShort) {
     }
     print("worst_screen_over_floor", costs.worst);
     std::cerr << "the worst screen is " << costs.worstScreen << '\n';
+    print("frame_median_ms", percentile(totals, 0.5));
     print("frame_p99_ms", percentile(totals, 0.99));
     print("frame_p99_over_median", percentile(totals, 0.99) / percentile(totals, 0.5));
     print("frame_max_ms", percentile(notTurning, 1));
@@ -370,7 +372,21 @@ void run(bool isShort) {
 }  // namespace tiffin
 
 int main(int argc, char** argv) try {
-    tiffin::run(argc > 1 && std::string_view(argv[1]) == "--short");
+    bool isShort = false;
+    bool wantsHelp = false;
+    tiffin::PixelSize size{1920, 1080};
+    const std::vector<tiffin::Option> options{
+        {"--short", "", "play the first dish once", [&](auto) { isShort = true; }},
+        {"--size", "WxH", "size of the picture (default: 1920x1080)",
+         [&](auto text) { size = tiffin::parseSize(text); }},
+        {"--help", "", "show this text", [&](auto) { wantsHelp = true; }},
+    };
+    tiffin::applyOptions(options, {argv + 1, argv + argc});
+    if (wantsHelp) {
+        std::cout << "Usage: bench [OPTION]...\n\n" << tiffin::describe(options);
+        return 0;
+    }
+    tiffin::run(isShort, size);
     return 0;
 } catch (const std::exception& error) {
     std::cerr << "bench: " << error.what() << '\n';

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 #include "engine/Engine.h"
 #include "platform/common/MusicThatWaits.h"
@@ -23,6 +24,15 @@ constexpr double kHeldCloseEnough = 1e-4;
 
 // The loop's own stack lives on across the wait, which the compiler turns into a return to the browser.
 EM_ASYNC_JS(void, waitForDisplayFrame, (), { await new Promise(requestAnimationFrame); });
+// A turn for the browser, and back as soon as it has done what it had to: a timer would wait four
+// milliseconds.
+EM_ASYNC_JS(void, giveTheBrowserATurn, (), {
+    await new Promise(function(resolve) {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = resolve;
+        channel.port2.postMessage(0);
+    });
+});
 
 }  // namespace
 
@@ -45,6 +55,12 @@ void BrowserLoop::run() {
 
         takePresses();
         startMusicIfArrived();
+        const std::optional<int> framesToPlay = page::framesToPlay();
+        if (framesToPlay) {
+            playAsDriven(*framesToPlay);
+            lastFrame = due = WallClock::now();
+            continue;
+        }
         const auto now = WallClock::now();
         const double held = page::clockHeldAt() - engine_.clock().now();
         if (held < kHeldCloseEnough) {  // standing still: the last picture stays on the canvas
@@ -54,12 +70,8 @@ void BrowserLoop::run() {
         }
         engine_.step(
             std::min(Seconds(now - std::exchange(lastFrame, now)).count(), static_cast<float>(held)));
-        engine_.draw();
-        window_.present();
-        page::noteClock(engine_.clock().now());
-        // A tab may be closed at any moment, with no word to the game: what changed is kept at once.
-        engine_.settings().flush();
-        page::keepWritableFolder();
+        draw();
+        keep();
 
         // A display faster than the game's rate skips frames: stirs count frames, and must not get easier.
         due += std::chrono::duration_cast<WallClock::duration>(Seconds(engine_.frameInterval()));
@@ -70,6 +82,33 @@ void BrowserLoop::run() {
     }
     page::keepWritableFolder();
     page::sayGoodbye();
+}
+
+void BrowserLoop::playAsDriven(int framesToPlay) {
+    // A burst of frames at a time, and never a wait for the display: the driver, which waits for the game
+    // to stand still, looks again as soon as the page has had its turn.
+    constexpr auto kBurst = std::chrono::milliseconds(10);
+    const auto until = WallClock::now() + kBurst;
+    for (; framesToPlay > 0 && WallClock::now() < until; --framesToPlay) {
+        engine_.step(engine_.frameInterval());
+        page::noteClock(engine_.clock().now());
+        page::playedAFrame();
+        keep();
+    }
+    if (framesToPlay == 0 && page::takeDrawRequest()) draw();
+    giveTheBrowserATurn();
+}
+
+void BrowserLoop::draw() {
+    engine_.draw();
+    window_.present();
+    page::noteClock(engine_.clock().now());
+}
+
+void BrowserLoop::keep() {
+    // A tab may be closed at any moment, with no word to the game: what changed is kept at once.
+    engine_.settings().flush();
+    page::keepWritableFolder();
 }
 
 void BrowserLoop::takePresses() {

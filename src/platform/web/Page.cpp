@@ -28,6 +28,25 @@ EM_JS(int, packIsComing, (const char* name), { return Module.tiffin.isFetching(U
 EM_JS(void, keepStorage, (), { Module.tiffin.keepStorage(); });
 EM_JS(void, addScreenStart, (double seconds), { Module.tiffin.screensStarted.push(seconds); });
 EM_JS(double, holdClockAt, (), { return Module.tiffin.clockHeldAt(); });
+// (Plain == and no regular expressions in these: the formatter would pull them apart.)
+EM_JS(int, framesLeft, (), {
+    if (Module.tiffin.framesToPlay == undefined && !Module.tiffin.steppingLookedFor) {
+        Module.tiffin.steppingLookedFor = true;
+        if (new URLSearchParams(location.search).has("stepped")) Module.tiffin.framesToPlay = 0;
+    }
+    const left = Module.tiffin.framesToPlay;
+    return typeof left != "number" ? -1 : Math.max(0, left);
+});
+EM_JS(void, takeAFrame, (), { Module.tiffin.framesToPlay -= 1; });
+EM_JS(int, drawAsked, (), {
+    const asked = Module.tiffin.drawStill ? 1 : 0;
+    Module.tiffin.drawStill = false;
+    return asked;
+});
+EM_JS(double, seedInAddress, (), {
+    const seed = parseInt(new URLSearchParams(location.search).get("seed"), 10);
+    return isNaN(seed) ? -1 : seed;
+});
 EM_JS(void, setClock, (double seconds), {
     Module.tiffin.clock = seconds;
     Module.tiffin.clockSeenAt = performance.now();
@@ -95,6 +114,26 @@ void noteClock(double seconds) {
 
 double clockHeldAt() {
     return holdClockAt();
+}
+
+std::optional<int> framesToPlay() {
+    const int left = framesLeft();
+    if (left < 0) return std::nullopt;
+    return left;
+}
+
+void playedAFrame() {
+    takeAFrame();
+}
+
+bool takeDrawRequest() {
+    return drawAsked();
+}
+
+std::optional<std::uint64_t> seedAsked() {
+    const double seed = seedInAddress();
+    if (seed < 0) return std::nullopt;
+    return static_cast<std::uint64_t>(seed);
 }
 
 void noteScreenStarted(double seconds) {

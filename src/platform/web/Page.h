@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +49,17 @@ void noteScreenStarted(double seconds);
 /// The game time at which whoever drives the page wants the game to stand still, as for a screenshot; or
 /// infinity.
 double clockHeldAt();
+/// Whoever drives the page may instead have the game play frames of its own steady length, as many as it
+/// puts in `Module.tiffin.framesToPlay`, and stand still once they are played, so that the page plays the
+/// very frames that another run played; its address asks for that from the first frame with "?stepped".
+/// Nothing while the game plays freely, else the frames still to play, of which `playedAFrame` takes one.
+/// Frames so played are not drawn, which would take most of the time, until the driver asks to see the one
+/// at which the game stands, by setting `Module.tiffin.drawStill`: then `takeDrawRequest` is true, once.
+std::optional<int> framesToPlay();
+void playedAFrame();
+bool takeDrawRequest();
+/// The seed that the page's address asks for with "?seed=N", for a run that plays as another one did.
+std::optional<std::uint64_t> seedAsked();
 
 /// Writes the browser storage's copy of the writable folder, if it has changed since the last time.
 void keepWritableFolder();

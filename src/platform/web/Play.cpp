@@ -29,7 +29,7 @@ BrowserPlay::BrowserPlay(Application& game, System& system, Host& host)
               {.visibleSize = window_.visibleSize(),
                .assetsFolder = kWebAssetsFolder,
                .writableFolder = kWebWritableFolder,
-               .seed = std::random_device()(),
+               .seed = page::seedAsked().value_or(std::random_device()()),
                .loadingThreads = 0,  // a page without threads: pictures are decoded between frames
                .workAlongside = false}) {
     if (!engine_.launch(game)) throw std::runtime_error("the game could not start");
