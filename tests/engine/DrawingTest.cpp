@@ -196,15 +196,19 @@ TEST_F(Drawing, WhatAnOpaqueBandAcrossTheScreenLeavesShowsUpToItsEdge) {
 // A picture that lets something through is laid on as the same quad several times, each kept to one box of
 // pixels: unblended over its opaque core, blended round it. What the core hides is drawn round it too.
 TEST_F(Drawing, DrawingOpaqueCoresApartChangesNoPixel) {
-    const auto card = [](Node& parent, Vec2 position, Vec2 scale) -> Sprite& {
-        Sprite& card = parent.add<Sprite>(0, "card.png", position);
-        card.setScale(scale);
-        return card;
+    const auto lay = [](const char* picture) {
+        return [=](Node& parent, Vec2 position, Vec2 scale) -> Sprite& {
+            Sprite& sprite = parent.add<Sprite>(0, picture, position);
+            sprite.setScale(scale);
+            return sprite;
+        };
     };
+    const auto card = lay("card.png");
+    const auto plate = lay("plate.png");
     struct Case {
         const char* what;
         std::function<void(Node& scene)> lay;
-        /// How many of the cards are drawn apart, if that is known: within a page turn it is not.
+        /// How many of the pictures are drawn apart, if that is known: within a page turn it is not.
         std::optional<int> cores;
         std::optional<Rect> confinedTo = {};
         bool turning = false;
@@ -257,6 +261,11 @@ TEST_F(Drawing, DrawingOpaqueCoresApartChangesNoPixel) {
              card(scene, {200.5f, 150.5f}, {1.6f, 1.6f});
          },
          1, Rect{150.5f, 20.2f, 300, 200}},
+        {"magnified so far that the filter reaches a pixel beyond the core, by a see-through window",
+         [&](Node& scene) {
+             plate(scene, {200.5f, 150.5f}, {5.3f, 4.7f});
+         },
+         1},
         {"in a page turn, on and off the page",
          [&](Node& scene) {
              card(scene, {80.3f, 220.6f}, {1.3f, 1.3f});
@@ -266,7 +275,7 @@ TEST_F(Drawing, DrawingOpaqueCoresApartChangesNoPixel) {
     };
     struct Painted {
         Image image;
-        /// How many quads of their own the cards were drawn as, and how many of those in part unblended.
+        /// How many quads of their own the pictures were drawn as, and how many of those in part unblended.
         int quads = 0;
         int cores = 0;
         int pixelsBeneath = 0;
@@ -280,7 +289,8 @@ TEST_F(Drawing, DrawingOpaqueCoresApartChangesNoPixel) {
             if (test.confinedTo) painter.confineTo(*test.confinedTo);
             scene().paint(painter);
         }
-        const TextureId cardId = engine().textures().get("card.png")->id();
+        const TextureId ours[] = {engine().textures().get("card.png")->id(),
+                                  engine().textures().get("plate.png")->id()};
         Painted painted{.image = engine().graphics().readPixels()};
         std::vector<std::span<const Vertex>> quads, cores;
         const auto note = [](std::vector<std::span<const Vertex>>& seen, std::span<const Vertex> quad) {
@@ -289,7 +299,7 @@ TEST_F(Drawing, DrawingOpaqueCoresApartChangesNoPixel) {
         };
         for (const auto& [state, vertices] : noting.drawn) {
             const PixelBox clip = state.clip.value_or(PixelBox{0, 0, 400, 300});
-            if (state.texture != cardId) {
+            if (std::ranges::find(ours, state.texture) == std::end(ours)) {
                 painted.pixelsBeneath += clip.width * clip.height;
                 continue;
             }

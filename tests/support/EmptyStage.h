@@ -48,6 +48,15 @@ struct SampleAssets {
                   return Colour{static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(y * 5),
                                 static_cast<std::uint8_t>(x * y), static_cast<std::uint8_t>(255 * cover)};
               }));
+        // A plate of the same kind, with a see-through window whose sharp edges lie where a core may end.
+        write("plate.png", png({160, 160}, [](int x, int y) {
+                  const float cover = std::clamp((70 - std::hypot(x - 79.5f, y - 79.5f)) / 3, 0.f, 1.f);
+                  if (cover == 0) return Colour{0, 0, 0, 0};
+                  const bool window = x >= 68 && x < 92 && y >= 96 && y < 120;
+                  return Colour{static_cast<std::uint8_t>(x * 5), static_cast<std::uint8_t>(y * 7),
+                                static_cast<std::uint8_t>(x * y + x),
+                                static_cast<std::uint8_t>(window ? 96 : 255 * cover)};
+              }));
         write("garbage.png", "not a picture");
         write("cut_short.png", readFile(assets.path() / "disc.png")->substr(0, 60));
         for (const char* sound : {"tick.mp3", "sizzle.mp3", "tune.mp3"}) write(sound, "");

@@ -62,10 +62,13 @@ int area(const PixelBox& box) {
     return box.width * box.height;
 }
 
-/// Each part costs a draw of its own. So a core is drawn apart from its rim only if it covers this share of
-/// the target at least, and a batch beneath it is drawn round it only if it hides this share of it.
-constexpr float kWorthDrawingApart = 1.f / 512;
-constexpr float kWorthDrawingRound = 1.f / 128;
+/// Each part costs a draw of its own. A software driver's drawing thread sets each one up, before the other
+/// threads begin to fill pixels, for about as long as they take to blend several thousand; and every tile of
+/// the target that a part touches costs them more. So a core is drawn apart from its rim only if it covers
+/// this share of the target at least, and a batch beneath it is drawn round it only if it hides this share of
+/// it.
+constexpr float kWorthDrawingApart = 1.f / 32;
+constexpr float kWorthDrawingRound = 1.f / 32;
 
 /// Only tests turn it off, to see that drawing cores apart changes no pixel.
 bool coresApart = true;
