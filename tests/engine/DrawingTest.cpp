@@ -1,5 +1,6 @@
 #include "engine/graphics/Painter.h"
 #include "engine/scene/RenderTexture.h"
+#include "platform/desktop/GlGraphics.h"
 #include "support/EmptyStage.h"
 
 namespace tiffin {
@@ -354,6 +355,74 @@ TEST_F(Drawing, DrawingOpaqueCoresApartChangesNoPixel) {
             EXPECT_LT(apart.pixelsBeneath, whole.pixelsBeneath);
         }
         layer.removeFromParent();
+    }
+}
+
+// A texture laid on one texel to a pixel, a whole number of pixels from where it was, is sampled at the nearest
+// texel: every pixel's centre lies on a texel's, where filtering gives that texel alone.
+TEST_F(Drawing, SamplingTheNearestTexelWhereThatIsExactChangesNoPixel) {
+    auto& device = dynamic_cast<GlGraphics&>(engine().graphics());
+    const auto card = [](Node& parent, Vec2 position, Vec2 scale) -> Sprite& {
+        Sprite& sprite = parent.add<Sprite>(0, "card.png", position);
+        sprite.setScale(scale);
+        return sprite;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Node& layer)> lay;
+        bool nearest;
+        std::optional<Transition::Kind> leavingBy = {};
+    };
+    // The card file holds two pixels a unit, so at twice its size it is drawn at its own pixels.
+    const Case cases[] = {
+        {"at its own pixels", [&](Node& layer) { card(layer, {200, 150}, {2, 2}); }, true},
+        {"moved by whole pixels", [&](Node& layer) { card(layer, {203, 141}, {2, 2}); }, true},
+        {"half a pixel off", [&](Node& layer) { card(layer, {200.5f, 150}, {2, 2}); }, false},
+        {"a little larger", [&](Node& layer) { card(layer, {200, 150}, {2.02f, 2}); }, false},
+        {"mirrored", [&](Node& layer) { card(layer, {200, 150}, {-2, 2}); }, false},
+        {"with smaller levels, which it no longer uses",
+         [&](Node& layer) {
+             Sprite& shrunk = card(layer, {200, 150}, {0.3f, 0.3f});
+             screenshot();
+             frame();
+             shrunk.setScale(2);
+         },
+         true},
+        {"a surface laid on the screen",
+         [&](Node& layer) {
+             Node props;
+             layer.add<RenderTexture>(1).capture({&card(props, {150.3f, 120.6f}, {1.3f, 1.1f})});
+         },
+         true},
+        {"the screen that fades out", [&](Node& layer) { card(layer, {150.3f, 120.6f}, {1.3f, 1.1f}); }, true,
+         Transition::Kind::fade},
+        {"the page that is turned over", [&](Node& layer) { card(layer, {300.3f, 80.6f}, {1.3f, 1.1f}); },
+         true, Transition::Kind::pageTurn},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Node& layer = scene().add<Node>(0);
+        addBackdrop(layer, "stripes.png");
+        test.lay(layer);
+        if (test.leavingBy) {
+            engine().stage().replaceScene(plainScene("red_over_blue.png"), {*test.leavingBy, 1});
+            frame(0);
+            wait(0.3);
+        }
+        const int before = device.drawsOfNearestTexels();
+        const Image nearest = screenshot();
+        const int drawnNearest = device.drawsOfNearestTexels() - before;
+        GlGraphics::sampleNearestWhereExact(false);
+        const Image filtered = screenshot();
+        GlGraphics::sampleNearestWhereExact(true);
+
+        EXPECT_EQ(std::ranges::mismatch(nearest.pixels, filtered.pixels).in1, nearest.pixels.end());
+        EXPECT_EQ(drawnNearest > 0, test.nearest);
+        if (test.leavingBy) {
+            wait(1);
+        } else {
+            layer.removeFromParent();
+        }
     }
 }
 

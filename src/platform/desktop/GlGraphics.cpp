@@ -184,6 +184,30 @@ void use(const std::optional<PixelBox>& clip, const Rect& viewport, PixelSize ta
     glScissor(left, bottom, right - left, top - bottom);
 }
 
+/// Only tests turn it off.
+bool nearestWhereExact = true;
+
+/// Whether the triangles lay a texture of this size onto the framebuffer one texel to a pixel, every texel a
+/// whole number of pixels from the pixel it lands on. Then each pixel's centre falls on a texel's centre,
+/// where filtering takes that texel alone: the nearest texel is the same, and a software driver finds it
+/// about a fifth faster. Surfaces laid back on the screen, as in a transition, are drawn so.
+bool texelForPixel(std::span<const Vertex> vertices, PixelSize texels, const Rect& viewport, PixelSize target) {
+    // Far under what would give a neighbouring texel any weight.
+    constexpr float kSlack = 1.f / 1024;
+    const float across = viewport.width / target.width;
+    const float up = viewport.height / target.height;
+    std::optional<Vec2> whole;
+    for (const Vertex& vertex : vertices) {
+        const Vec2 shift{viewport.x + vertex.position.x * across - vertex.uv.x * texels.width,
+                         viewport.y + vertex.position.y * up - vertex.uv.y * texels.height};
+        const Vec2 rounded{std::round(shift.x), std::round(shift.y)};
+        if (std::abs(shift.x - rounded.x) > kSlack || std::abs(shift.y - rounded.y) > kSlack) return false;
+        if (whole && (rounded.x != whole->x || rounded.y != whole->y)) return false;
+        whole = rounded;
+    }
+    return true;
+}
+
 }  // namespace
 
 GlGraphics::GlGraphics(const Window& window)
@@ -231,6 +255,7 @@ TextureId GlGraphics::reserve(const DevicePicture& picture) {
         }
     }
     if (levels > 1) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    sampled_[TextureId{texture}] = {full, levels > 1};
     return TextureId{texture};
 }
 
@@ -255,6 +280,7 @@ TextureId GlGraphics::createSurface(PixelSize size) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, static_cast<GLuint>(texture),
                            0);
     surfaces_[texture] = {framebuffer, size};
+    sampled_[texture] = {size, false};
     setTarget(target_);
     return texture;
 }
@@ -269,6 +295,7 @@ void GlGraphics::destroyTexture(TextureId texture) {
     }
     if (const auto surface = surfaces_.extract(texture))
         glDeleteFramebuffers(1, &surface.mapped().framebuffer);
+    sampled_.erase(texture);
     const auto name = static_cast<GLuint>(texture);
     glDeleteTextures(1, &name);
 }
@@ -299,11 +326,33 @@ void GlGraphics::drawTriangles(const DrawState& state, std::span<const Vertex> v
     use(state.mask);
     use(state.clip, viewport_, targetSize_);
     switchTo(state.texture == TextureId::none ? colours_ : pictures_);
-    if (state.texture != TextureId::none) glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(state.texture));
+    if (state.texture != TextureId::none) {
+        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(state.texture));
+        sampleFor(state.texture, vertices);
+    }
     glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].position);
     glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].uv);
     glVertexAttribPointer(kTint, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &vertices[0].tint);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+}
+
+void GlGraphics::sampleNearestWhereExact(bool nearest) {
+    nearestWhereExact = nearest;
+}
+
+// Leaves the texture's filter as the triangles need it. The texture is bound.
+void GlGraphics::sampleFor(TextureId texture, std::span<const Vertex> vertices) {
+    const auto found = sampled_.find(texture);
+    if (found == sampled_.end()) return;
+    Sampled& sampled = found->second;
+    const bool nearest =
+        nearestWhereExact && texelForPixel(vertices, sampled.size, viewport_, targetSize_);
+    drawsOfNearestTexels_ += nearest;
+    if (nearest == sampled.nearest) return;
+    sampled.nearest = nearest;
+    const GLint smaller = sampled.hasSmallerLevels ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, nearest ? GL_NEAREST : smaller);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, nearest ? GL_NEAREST : GL_LINEAR);
 }
 
 GlGraphics::Program::Program(unsigned program)

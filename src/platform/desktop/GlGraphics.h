@@ -26,6 +26,11 @@ public:
     void drawTriangles(const DrawState& state, std::span<const Vertex> vertices) override;
     Image readPixels() override;
 
+    /// Only tests turn it off, to see that sampling the nearest texel where it is exact changes no pixel.
+    static void sampleNearestWhereExact(bool nearest);
+    /// How many draws have sampled the nearest texel.
+    int drawsOfNearestTexels() const { return drawsOfNearestTexels_; }
+
 private:
     struct Program {
         explicit Program(unsigned program);
@@ -41,6 +46,14 @@ private:
         PixelSize size;
     };
 
+    /// What choosing a texture's filter needs to know of it.
+    struct Sampled {
+        PixelSize size;
+        bool hasSmallerLevels;
+        bool nearest = false;
+    };
+    void sampleFor(TextureId texture, std::span<const Vertex> vertices);
+
     const Window& window_;
     Program pictures_;
     Program colours_;
@@ -49,6 +62,8 @@ private:
     void (*allocateLevels_)(unsigned target, int levels, unsigned format, int width, int height);
     bool canMipmap_;
     std::map<TextureId, Surface> surfaces_;
+    std::map<TextureId, Sampled> sampled_;
+    int drawsOfNearestTexels_ = 0;
     /// Surfaces given back, kept for the next that are asked for: a transition needs two of the screen's size
     /// each time, and a software driver would otherwise free their memory and fault it in again.
     std::vector<TextureId> spareSurfaces_;
