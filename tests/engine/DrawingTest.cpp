@@ -358,8 +358,8 @@ TEST_F(Drawing, DrawingOpaqueCoresApartChangesNoPixel) {
     }
 }
 
-// A texture laid on one texel to a pixel, a whole number of pixels from where it was, is sampled at the nearest
-// texel: every pixel's centre lies on a texel's, where filtering gives that texel alone.
+// A texture laid on one texel to a pixel, a whole number of pixels from where it was, is sampled at the
+// nearest texel: every pixel's centre lies on a texel's, where filtering gives that texel alone.
 TEST_F(Drawing, SamplingTheNearestTexelWhereThatIsExactChangesNoPixel) {
     auto& device = dynamic_cast<GlGraphics&>(engine().graphics());
     const auto card = [](Node& parent, Vec2 position, Vec2 scale) -> Sprite& {
@@ -375,11 +375,31 @@ TEST_F(Drawing, SamplingTheNearestTexelWhereThatIsExactChangesNoPixel) {
     };
     // The card file holds two pixels a unit, so at twice its size it is drawn at its own pixels.
     const Case cases[] = {
-        {"at its own pixels", [&](Node& layer) { card(layer, {200, 150}, {2, 2}); }, true},
-        {"moved by whole pixels", [&](Node& layer) { card(layer, {203, 141}, {2, 2}); }, true},
-        {"half a pixel off", [&](Node& layer) { card(layer, {200.5f, 150}, {2, 2}); }, false},
-        {"a little larger", [&](Node& layer) { card(layer, {200, 150}, {2.02f, 2}); }, false},
-        {"mirrored", [&](Node& layer) { card(layer, {200, 150}, {-2, 2}); }, false},
+        {"at its own pixels",
+         [&](Node& layer) {
+             card(layer, {200, 150}, {2, 2});
+         },
+         true},
+        {"moved by whole pixels",
+         [&](Node& layer) {
+             card(layer, {203, 141}, {2, 2});
+         },
+         true},
+        {"half a pixel off",
+         [&](Node& layer) {
+             card(layer, {200.5f, 150}, {2, 2});
+         },
+         false},
+        {"a little larger",
+         [&](Node& layer) {
+             card(layer, {200, 150}, {2.02f, 2});
+         },
+         false},
+        {"mirrored",
+         [&](Node& layer) {
+             card(layer, {200, 150}, {-2, 2});
+         },
+         false},
         {"with smaller levels, which it no longer uses",
          [&](Node& layer) {
              Sprite& shrunk = card(layer, {200, 150}, {0.3f, 0.3f});
@@ -394,9 +414,15 @@ TEST_F(Drawing, SamplingTheNearestTexelWhereThatIsExactChangesNoPixel) {
              layer.add<RenderTexture>(1).capture({&card(props, {150.3f, 120.6f}, {1.3f, 1.1f})});
          },
          true},
-        {"the screen that fades out", [&](Node& layer) { card(layer, {150.3f, 120.6f}, {1.3f, 1.1f}); }, true,
-         Transition::Kind::fade},
-        {"the page that is turned over", [&](Node& layer) { card(layer, {300.3f, 80.6f}, {1.3f, 1.1f}); },
+        {"the screen that fades out",
+         [&](Node& layer) {
+             card(layer, {150.3f, 120.6f}, {1.3f, 1.1f});
+         },
+         true, Transition::Kind::fade},
+        {"the page that is turned over",
+         [&](Node& layer) {
+             card(layer, {300.3f, 80.6f}, {1.3f, 1.1f});
+         },
          true, Transition::Kind::pageTurn},
     };
     for (const Case& test : cases) {

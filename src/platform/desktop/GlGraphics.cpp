@@ -191,7 +191,8 @@ bool nearestWhereExact = true;
 /// whole number of pixels from the pixel it lands on. Then each pixel's centre falls on a texel's centre,
 /// where filtering takes that texel alone: the nearest texel is the same, and a software driver finds it
 /// about a fifth faster. Surfaces laid back on the screen, as in a transition, are drawn so.
-bool texelForPixel(std::span<const Vertex> vertices, PixelSize texels, const Rect& viewport, PixelSize target) {
+bool texelForPixel(std::span<const Vertex> vertices, PixelSize texels, const Rect& viewport,
+                   PixelSize target) {
     // Far under what would give a neighbouring texel any weight.
     constexpr float kSlack = 1.f / 1024;
     const float across = viewport.width / target.width;
@@ -345,8 +346,7 @@ void GlGraphics::sampleFor(TextureId texture, std::span<const Vertex> vertices) 
     const auto found = sampled_.find(texture);
     if (found == sampled_.end()) return;
     Sampled& sampled = found->second;
-    const bool nearest =
-        nearestWhereExact && texelForPixel(vertices, sampled.size, viewport_, targetSize_);
+    const bool nearest = nearestWhereExact && texelForPixel(vertices, sampled.size, viewport_, targetSize_);
     drawsOfNearestTexels_ += nearest;
     if (nearest == sampled.nearest) return;
     sampled.nearest = nearest;
