@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Engine.h"
 #include "game/kitchen/Vessel.h"
 
 namespace tiffin {
@@ -22,13 +23,27 @@ struct Mixture {
         for (Sprite* ingredient : ingredients) ingredient->setOpacity(0);
     }
 
-    void showStage(int count) const {
+    /// Whether a stage begins at this count.
+    bool showStage(int count) const {
+        bool begins = false;
         for (const Stage& stage : stages) {
-            if (stage.count == count) layer->setPicture(stage.picture);
+            if (stage.count != count) continue;
+            layer->setPicture(stage.picture);
+            begins = true;
         }
+        return begins;
     }
 
     bool isDoneAt(int count) const { return count == stages.back().count; }
+
+    /// Asks for the picture of the first stage after this count, so that it has been decoded by the time the
+    /// stir reaches it: a picture first asked for by the frame that shows it holds that frame up.
+    TexturePtr askForStageAfter(int count) const {
+        for (const Stage& stage : stages) {
+            if (stage.count > count) return engine().textures().get(stage.picture);
+        }
+        return nullptr;
+    }
 };
 
 /// How far a layer turns with each move of the spatula.

@@ -17,6 +17,7 @@ public:
           restingPlace(pulsing().position()) {}
 
     void offer() {
+        nextStage = stir.mixture.askForStageAfter(stirCount);
         Carry{.thing = &spatula,
               .home = home,
               .aim = std::nullopt,
@@ -63,7 +64,7 @@ private:
             mixture.hideIngredients();
             if (stir.onBlend) stir.onBlend();
         }
-        mixture.showStage(stirCount);
+        if (mixture.showStage(stirCount)) nextStage = mixture.askForStageAfter(stirCount);
         if (stir.onCount) stir.onCount(stirCount);
         if (mixture.isDoneAt(stirCount)) end();
     }
@@ -83,6 +84,7 @@ private:
     }
 
     void end() {
+        nextStage.reset();
         if (stir.endsUpright) stir.mixture.layer->setRotation(0);
         audio().stop(loopSoundId);
         stopPulsing();
@@ -102,6 +104,7 @@ private:
     int stirCount = 0;
     SoundId loopSoundId = SoundId::none;
     ActionId pulse = ActionId::none;
+    TexturePtr nextStage;
 };
 
 }  // namespace

@@ -19,7 +19,10 @@ public:
           home(screen.centred(stir.landing)),
           middle(mixLayer.position()) {}
 
-    void arrive() { spatula.run(jumpTo(kHopSeconds, home, 200)); }
+    void arrive() {
+        nextStage = stir.mixture.askForStageAfter(stirCount);
+        spatula.run(jumpTo(kHopSeconds, home, 200));
+    }
 
     void offer() {
         screen.pointOut(spatula, stir.hint);
@@ -52,7 +55,7 @@ private:
 
     void tick() {
         if (stir.onTick) stir.onTick();
-        stir.mixture.showStage(++stirCount);
+        if (stir.mixture.showStage(++stirCount)) nextStage = stir.mixture.askForStageAfter(stirCount);
         if (stir.mixture.isDoneAt(stirCount)) end();
     }
 
@@ -69,6 +72,7 @@ private:
     }
 
     void end() {
+        nextStage.reset();
         rest();
         screen.letGo();
         Particle(mixLayer, mixLayer.centre());
@@ -87,6 +91,7 @@ private:
     Throttle soundThrottle{0.5f};
     Throttle squashThrottle{0.6f};
     Throttle tickThrottle{0.5f};
+    TexturePtr nextStage;
 };
 
 }  // namespace

@@ -54,6 +54,42 @@ TEST_F(Stirs, CountedInMovesChangeTheFoodAtTheirCounts) {
     EXPECT_NEAR(secondsUntilShown("BT_Level_Next.png"), 2.1 - 10 * kFrame, kSlack);
 }
 
+// A picture first asked for by the frame that shows it holds that frame up while it is decoded. A stir asks
+// for the food's next picture as it begins and at each change, and stirring takes a moment, so none is still
+// on its way when shown.
+TEST_F(Stirs, HaveTheFoodsNextPictureReadyBeforeItIsShown) {
+    const struct {
+        const char* what;
+        Dish dish;
+        int screen;
+        const char* line;
+        std::vector<const char*> stages;
+    } stirs[] = {
+        {"counted in moves",
+         Dish::chholeBhature,
+         3,
+         "fry it.mp3",
+         {"cb3_pan_ani1.png", "cb3_pan_ani2.png", "cb3_pan_ani3.png"}},
+        {"counted in ticks",
+         Dish::kadaiPaneer,
+         2,
+         "mix it well.mp3",
+         {"kp2_pan_ani2.png", "kp2_pan_ani3.png", "kp2_pan_ani4.png"}},
+    };
+    for (const auto& stir : stirs) {
+        SCOPED_TRACE(stir.what);
+        open(stir.dish, stir.screen);
+        takeSpatulaAt(stir.line);
+        for (const char* stage : stir.stages) {
+            letPicturesCome();
+            movesUntil(stage);
+            const auto* food = dynamic_cast<const Sprite*>(&shown(stage));
+            ASSERT_TRUE(food) << stage;
+            EXPECT_TRUE(food->texture()->isReady()) << stage;
+        }
+    }
+}
+
 TEST_F(Stirs, CountedInMovesArePausedByLiftingTheFinger) {
     open(Dish::chholeBhature, 3);
     takeSpatulaAt("fry it.mp3");
