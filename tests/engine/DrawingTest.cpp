@@ -474,8 +474,9 @@ TEST_F(Drawing, ScaledPicturesHaveNoFringeAndDoNotShimmer) {
         SCOPED_TRACE(scale);
         disc.setScale(scale);
         stripes.setScale(scale);
-        // Smaller levels of detail are made once a picture is seen shrunk, and used from the next frame.
+        // Smaller levels of detail are made once a picture is seen shrunk, and used once on the device.
         screenshot();
+        letPicturesCome();
         frame();
         const Image image = screenshot();
         for (int x = 60; x < 140; ++x) EXPECT_TRUE(looksLike(image.at(x, 152), kWhite));
@@ -485,6 +486,25 @@ TEST_F(Drawing, ScaledPicturesHaveNoFringeAndDoNotShimmer) {
 }
 
 // The surface is laid on unblended except round its holes, and what lies beneath is drawn only there.
+/// With the drawing thread alone decoding pictures, between frames, as where there are no threads.
+struct DrawingAlone : EmptyStage {
+    DrawingAlone() : EmptyStage(/*realDrawing=*/true, /*loadingThreads=*/0) {}
+};
+
+// A large picture would hold a frame up for as long as it takes to be decoded again.
+TEST_F(DrawingAlone, APictureSeenShrunkDrawsOnFromItsPixelsUntilTheSmallerLevelsAreOnTheDevice) {
+    Sprite& stripes = scene().add<Sprite>(0, "stripes.png", Vec2{300.3f, 150});
+    screenshot();
+    stripes.setScale(0.3f);
+    const Image seenShrunk = screenshot();
+    // A frame that comes before the loader has had a moment for the smaller levels.
+    engine().clock().advance(kFrame);
+    EXPECT_EQ(screenshot().pixels, seenShrunk.pixels);
+    frame();
+    const Image withLevels = screenshot();
+    for (int x = 297; x < 303; ++x) EXPECT_TRUE(looksLike(withLevels.at(x, 150), {128, 128, 128}));
+}
+
 TEST_F(Drawing, HolesKeepTheirColoursAndShowWhatIsBeneathCleanEvenAtTheEdge) {
     addBackdrop(scene(), "blue.png");
     Sprite& beneath = scene().add<Sprite>(0, "green.png", Vec2{200, 130});

@@ -81,8 +81,11 @@ struct SampleAssets {
 
 /// An engine that runs an empty scene of 400 by 300 pixels, with the sample assets.
 struct EmptyStage : testing::Test, SampleAssets, Harness {
-    explicit EmptyStage(bool realDrawing = false)
-        : Harness({.size = {400, 300}, .assetsFolder = assets.path(), .realDrawing = realDrawing}) {
+    explicit EmptyStage(bool realDrawing = false, int loadingThreads = PictureLoader::workersForThisMachine())
+        : Harness({.size = {400, 300},
+                   .assetsFolder = assets.path(),
+                   .realDrawing = realDrawing,
+                   .loadingThreads = loadingThreads}) {
         engine().stage().replaceScene(sceneOf<Node>());
         frame(0);
     }

@@ -38,7 +38,10 @@ Texture::~Texture() {
 }
 
 TextureId Texture::id() {
-    if (reloading_ && engine().clock().now() > reloadAskedAt_) loading_ = std::exchange(reloading_, {});
+    // The pixels with their smaller levels take over once they are whole on the device: waiting for a large
+    // picture to be decoded again would hold up a frame for tens of milliseconds.
+    if (reloading_ && engine().clock().now() > reloadAskedAt_ && engine().pictures().isDone(reloading_))
+        loading_ = std::exchange(reloading_, {});
     wake();
     if (!loading_ || (isFromOutside_ && !isReady())) return id_;
     if (auto picture = engine().pictures().take(std::exchange(loading_, {}))) {

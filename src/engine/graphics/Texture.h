@@ -43,7 +43,7 @@ public:
     void wake();
     /// For a picture drawn at under half its size, which would shimmer without smaller levels of detail.
     /// Most never are, and are spared the memory. The levels are decoded in the background, and used from
-    /// the next frame on.
+    /// the next frame after they are whole on the device.
     void askForSmallerLevels();
     // Known once the pixels are loaded, or as a surface is drawn into. Parts are fractions of the picture
     // from the lower left.
@@ -71,7 +71,8 @@ private:
     std::string name_;
     std::filesystem::path file_;  ///< empty for a surface, or once the file has proved undecodable
     PictureLoader::Ticket loading_;
-    /// The pixels again, with smaller levels, asked for at this time on the clock.
+    /// The pixels again, with smaller levels, asked for at this time on the clock; those on the device serve
+    /// until these are there.
     PictureLoader::Ticket reloading_;
     double reloadAskedAt_ = 0;
     bool shrinks_ = false;
