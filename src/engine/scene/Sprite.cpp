@@ -1,5 +1,7 @@
 #include "engine/scene/Sprite.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/graphics/Painter.h"
 
@@ -18,6 +20,11 @@ void Sprite::setPicture(std::string_view picture) {
 void Sprite::setPicture(TexturePtr texture) {
     setSize(texture->size());
     setTexture(std::move(texture));
+}
+
+void Sprite::askAheadFor(std::string_view picture) {
+    const auto named = [&](const TexturePtr& texture) { return texture->name() == picture; };
+    if (std::ranges::none_of(toShowLater_, named)) toShowLater_.push_back(engine().textures().get(picture));
 }
 
 void Sprite::draw(Painter& painter, const Transform& transform) {

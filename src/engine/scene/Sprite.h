@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/graphics/Texture.h"
 #include "engine/scene/Node.h"
@@ -15,6 +16,9 @@ public:
     /// Shows another picture and takes that picture's size.
     void setPicture(std::string_view picture);
     void setPicture(TexturePtr texture);
+    /// Asks for a picture that it is to show later, which is then decoded by the time it shows: a picture
+    /// first asked for by the frame that shows it holds that frame up. It is held while the sprite lasts.
+    void askAheadFor(std::string_view picture);
     /// Swaps the texture alone: the new one is stretched over the old size.
     void setTexture(TexturePtr texture) { texture_ = std::move(texture); }
     const TexturePtr& texture() const { return texture_; }
@@ -28,6 +32,7 @@ protected:
 
 private:
     TexturePtr texture_;
+    std::vector<TexturePtr> toShowLater_;
     Blend blend_ = kBlendNormal;
 };
 

@@ -47,6 +47,7 @@ void shutOff(ParticleSystem& particles) {
 }
 
 float pourJug(const Pour& pour, ParticleSystem& water, Side side, Action appearance) {
+    pour.container.askAheadFor("water3.png");
     const auto start = [pour, &water] {
         water.restart();
         pour.container.setPicture("water3.png");
@@ -73,6 +74,7 @@ struct StreamBottle {
 };
 
 float pourStream(const Pour& pour, Sprite& stream, const StreamBottle& bottle) {
+    if (bottle.pouringPicture) pour.container.askAheadFor(bottle.pouringPicture);
     const auto start = [pour, &stream, bottle] {
         stream.show();
         if (bottle.pouringPicture) pour.container.setPicture(bottle.pouringPicture);

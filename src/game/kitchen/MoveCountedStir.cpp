@@ -18,6 +18,7 @@ public:
 
     void offer() {
         nextStage = stir.mixture.askForStageAfter(stirCount);
+        spatula.askAheadFor(kStirringSpatula);
         Carry{.thing = &spatula,
               .home = home,
               .aim = std::nullopt,

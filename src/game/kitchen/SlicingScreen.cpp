@@ -11,6 +11,8 @@ SlicingScreen::SlicingScreen(const SlicingRecipe& recipe)
     addPicture(*this, "pb5_chopping_board.png", centred(511, 292), 2);
     pavBottom = &addPicture(*this, "pb5_pav_bottom.png", centred(507, 355), 2);
     pavTop = &addPicture(*this, "pb5_pav_top.png", centred(507, 355), 3);
+    pavBottom->askAheadFor("pb5_pav_bottom1.png");
+    pavTop->askAheadFor("pb5_pav_top1.png");
     knife = pantry.thingAt("knife.png", centred(662, 56), 2);
 
     cook({{.item = knife, .voice = "cut pav.mp3", .arrives = Arrival::alone, .play = [this] {

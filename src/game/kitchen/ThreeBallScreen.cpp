@@ -40,6 +40,7 @@ ThreeBallScreen::ThreeBallScreen(const ThreeBallRecipe& recipe)
 }
 
 void ThreeBallScreen::offerDough() {
+    piece.askAheadFor(recipe.balls[ballCount].lump);
     ArrowMove(scaled(788, 737));
     offer(doughBowl, [this](Vec2 finger) { takePiece(finger); });
 }
@@ -67,6 +68,7 @@ void ThreeBallScreen::dropPiece() {
     letGo();
     piece.hide();
     ball = Vessel{&board}.growingLayer(recipe.balls[ballCount].lump, Vec2{338, 191});
+    ball->askAheadFor(recipe.balls[ballCount].shaped);
     ball->run(pulse(0.1f, 0.95f, 1));
 
     if (!recipe.rolledByHand) return offerShaping();

@@ -21,6 +21,7 @@ public:
 
     void arrive() {
         nextStage = stir.mixture.askForStageAfter(stirCount);
+        spatula.askAheadFor(stir.stirringPicture);
         spatula.run(jumpTo(kHopSeconds, home, 200));
     }
 

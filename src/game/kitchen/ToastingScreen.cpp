@@ -31,6 +31,7 @@ void ToastingScreen::soakUp() const {
 }
 
 Action ToastingScreen::toss(Sprite* bread, const char* toasted) {
+    bread->askAheadFor(toasted);
     return sequence(call([=] { bread->setPicture(toasted); }), jumpBy(1, {}, 250));
 }
 

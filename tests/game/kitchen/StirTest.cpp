@@ -55,9 +55,9 @@ TEST_F(Stirs, CountedInMovesChangeTheFoodAtTheirCounts) {
 }
 
 // A picture first asked for by the frame that shows it holds that frame up while it is decoded. A stir asks
-// for the food's next picture as it begins and at each change, and stirring takes a moment, so none is still
-// on its way when shown.
-TEST_F(Stirs, HaveTheFoodsNextPictureReadyBeforeItIsShown) {
+// for the stirring spatula and the food's next picture as it begins, and for the next at each change, and
+// stirring takes a moment, so none is still on its way when shown.
+TEST_F(Stirs, HaveTheSpatulaAndTheFoodsNextPictureReadyBeforeTheyAreShown) {
     const struct {
         const char* what;
         Dish dish;
@@ -76,16 +76,21 @@ TEST_F(Stirs, HaveTheFoodsNextPictureReadyBeforeItIsShown) {
          "mix it well.mp3",
          {"kp2_pan_ani2.png", "kp2_pan_ani3.png", "kp2_pan_ani4.png"}},
     };
+    const auto isReadyAsShown = [this](const char* picture) {
+        const auto* sprite = dynamic_cast<const Sprite*>(&shown(picture));
+        return sprite && sprite->texture()->isReady();
+    };
     for (const auto& stir : stirs) {
         SCOPED_TRACE(stir.what);
         open(stir.dish, stir.screen);
         takeSpatulaAt(stir.line);
+        letPicturesCome();
+        rub(kInThePan, 1);
+        EXPECT_TRUE(isReadyAsShown("spatula_1_1.png"));
         for (const char* stage : stir.stages) {
             letPicturesCome();
             movesUntil(stage);
-            const auto* food = dynamic_cast<const Sprite*>(&shown(stage));
-            ASSERT_TRUE(food) << stage;
-            EXPECT_TRUE(food->texture()->isReady()) << stage;
+            EXPECT_TRUE(isReadyAsShown(stage)) << stage;
         }
     }
 }

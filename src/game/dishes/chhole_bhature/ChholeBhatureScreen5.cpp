@@ -58,6 +58,7 @@ void ChholeBhatureScreen5::dustBoard() {
 }
 
 void ChholeBhatureScreen5::bringDough() {
+    dough->askAheadFor("cb5_flour_dough1.png");
     CommonEntryEffect(*dough, Entry::riseFromBelow, true);
     CommonEntryEffect(*rollingPin, Entry::dropFromAbove, true);
     audio().stopAllEffects();
