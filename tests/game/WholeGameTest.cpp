@@ -61,11 +61,17 @@ TEST(WithoutLoadingThreads, TheStartTheStreetAndAKitchenScreenLookAsTheyDoWithTh
     const auto play = [](int loadingThreads) {
         Game game({.size = {320, 240}, .realDrawing = true, .loadingThreads = loadingThreads});
         std::vector<Image> shots;
+        // Pictures drawn small are decoded again with smaller levels, which take over once they are there.
+        const auto settledShot = [&] {
+            game.letPicturesCome();
+            game.frame();
+            return game.screenshot();
+        };
         game.wait(4);
-        shots.push_back(game.screenshot());
+        shots.push_back(settledShot());
         EXPECT_TRUE(game.goOn(game.shown("play.png")));
         game.wait(1);
-        shots.push_back(game.screenshot());
+        shots.push_back(settledShot());
         EXPECT_TRUE(game.chooseDish(static_cast<int>(Dish::meduVada)));
         shots.push_back(game.screenshot());
         return shots;
