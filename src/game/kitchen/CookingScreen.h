@@ -87,6 +87,7 @@ private:
     float xOffset;
     SettingPanel* panel;
     Sprite* hintHand;
+    const std::vector<TexturePtr> burstPictures = askAheadForBursts();
     std::optional<Offer> offered;
     std::optional<Grip> grip;
 };
