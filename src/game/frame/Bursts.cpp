@@ -13,27 +13,12 @@ ParticleSystem& addBurst(Node& parent, std::string_view plist, Vec2 point, int z
     return burst;
 }
 
-namespace {
-
-constexpr const char* kSparkle = "successSparkle_small.plist";
-constexpr const char* kStars = "daquan.plist";
-
-}  // namespace
-
-std::vector<TexturePtr> askAheadForBursts() {
-    std::vector<TexturePtr> pictures;
-    for (const char* burst : {kSparkle, kStars}) {
-        for (const Emitter& emitter : readParticleFile(burst)) pictures.push_back(emitter.texture);
-    }
-    return pictures;
-}
-
 void DelayParticle(Burst kind, Node& parent, Vec2 point) {
     audio().play("particle.mp3");
     if (kind == Burst::sparkle) {
-        addBurst(parent, kSparkle, point);
+        addBurst(parent, "successSparkle_small.plist", point);
     } else {
-        addBurst(parent, kStars, point).setGlobalZ(1);
+        addBurst(parent, "daquan.plist", point).setGlobalZ(1);
     }
     if (kind == Burst::withPraise) Apprication();
 }

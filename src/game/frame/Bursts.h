@@ -14,10 +14,6 @@ enum class Burst {
     sparkle,     ///< a small twinkle and the chime
 };
 
-/// The pictures of the bursts below, asked for ahead: the first burst on a screen would otherwise wait for
-/// them to be decoded. They are held while the result is.
-std::vector<TexturePtr> askAheadForBursts();
-
 /// Celebrates at a point in `parent`'s own space.
 void DelayParticle(Burst kind, Node& parent, Vec2 point);
 

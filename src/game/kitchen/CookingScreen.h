@@ -87,7 +87,6 @@ private:
     float xOffset;
     SettingPanel* panel;
     Sprite* hintHand;
-    const std::vector<TexturePtr> burstPictures = askAheadForBursts();
     std::optional<Offer> offered;
     std::optional<Grip> grip;
 };

@@ -14,15 +14,6 @@ struct BowlSteps : CookingTest {
     }
 };
 
-// A cooking screen asks for them as it is built: otherwise the first burst on it would hold its frame up
-// while they were decoded.
-TEST_F(BowlSteps, HaveThePicturesOfTheirBurstsReadyBeforeTheFirst) {
-    open(Dish::chholeBhature, 1);
-    letPicturesCome();
-    for (const char* picture : {"fx_halo.png", "fx_plain_star.png", "fx_star.png", "fx_sparkle.png"})
-        EXPECT_TRUE(engine().textures().get(picture)->isReady()) << picture;
-}
-
 TEST_F(BowlSteps, NothingHappensUntilTheStoveIsLit) {
     open(Dish::chholeBhature, 1);
     EXPECT_NEAR(secondsUntil([this] { return isTapHandShown(); }), 1, kSlack);
