@@ -24,7 +24,7 @@ void Sprite::setPicture(TexturePtr texture) {
 
 void Sprite::askAheadFor(std::string_view picture) {
     const auto named = [&](const TexturePtr& texture) { return texture->name() == picture; };
-    if (std::ranges::none_of(toShowLater_, named)) toShowLater_.push_back(engine().textures().get(picture));
+    if (!std::ranges::any_of(toShowLater_, named)) toShowLater_.push_back(engine().textures().get(picture));
 }
 
 void Sprite::draw(Painter& painter, const Transform& transform) {
