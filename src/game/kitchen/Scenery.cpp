@@ -19,6 +19,13 @@ Backgrounds addBackgrounds(Node& screen, Backdrop backdrop) {
     return backgrounds;
 }
 
+std::vector<TexturePtr> askAheadForBackgrounds() {
+    std::vector<TexturePtr> pictures;
+    for (const char* picture : {"scene_bg1.png", "scene_bg2.png", "scene_bg3.png", "scene_bg4.png"})
+        pictures.push_back(engine().textures().get(picture));
+    return pictures;
+}
+
 Sprite& addTapHand(Node& parent, Vec2 position, int z, float scale) {
     Sprite& hand = parent.add<Sprite>(z, "Indication_Hand_Anim_1.png", position);
     hand.setScale(scale);

@@ -22,6 +22,9 @@ struct Backgrounds {
 };
 
 Backgrounds addBackgrounds(Node& screen, Backdrop backdrop);
+/// The pictures of both backdrops, for a screen that is about to lead into the kitchen. They are the
+/// largest there, and the first kitchen screen would otherwise wait for them to be decoded.
+std::vector<TexturePtr> askAheadForBackgrounds();
 
 /// A hand that taps for ever, hidden until it is wanted. `position` is in the parent's space.
 Sprite& addTapHand(Node& parent, Vec2 position, int z = 0, float scale = 1);

@@ -8,6 +8,7 @@
 #include "game/frame/Motions.h"
 #include "game/frame/MyAds.h"
 #include "game/frame/Sounds.h"
+#include "game/kitchen/Scenery.h"
 #include "game/menus/Flow.h"
 #include "game/menus/Furniture.h"
 #include "game/menus/LoadingScreen.h"
@@ -52,6 +53,7 @@ void LevelSelect::sweepOnFirstVisit() {
 
 void LevelSelect::onLevel(Dish dish, Button& stall) {
     LevelNumber = dish;
+    kitchenAhead = askAheadForBackgrounds();
     AdmobHelper::fetchDish(static_cast<int>(dish));
     TapSound();
     setInputEnabled(false);

@@ -30,6 +30,8 @@ private:
     ScrollView& scrollView;
     Menu& menu;
     Button* moreGamesButton;
+    /// Asked for as a dish is chosen, in the moment before its first screen is built.
+    std::vector<TexturePtr> kitchenAhead;
 };
 
 }  // namespace tiffin

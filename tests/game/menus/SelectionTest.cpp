@@ -77,6 +77,17 @@ TEST_F(Selection, EveryStallCanBeReachedAndItsTapShutsOutAllElse) {
     }
 }
 
+// They are the largest pictures of the first kitchen screen, which would otherwise wait for them as it came.
+TEST_F(Selection, AChosenDishHasTheKitchensBackdropsDecodedBeforeItsFirstScreenIsBuilt) {
+    wait(3);
+    tap(*findAll("BT_selection1.png").at(0));
+    letPicturesCome();
+    EXPECT_EQ(screenName(), "LevelSelect");
+    for (const char* backdrop : {"scene_bg1.png", "scene_bg2.png", "scene_bg3.png", "scene_bg4.png"})
+        EXPECT_TRUE(engine().textures().get(backdrop)->isReady()) << backdrop;
+    EXPECT_TRUE(waitUntil([this] { return screenName() == "ChholeBhatureScreen1"; }, 2));
+}
+
 TEST_F(Selection, TheBackKeyLeadsStraightToTheStartScreenWhereItAsksToQuit) {
     tapOn(*this, "BT_Level_MoreApps.png");
     EXPECT_EQ(events.count("host", opening(configuration::kDeveloperPage)), 1);
