@@ -34,6 +34,7 @@
 #include "game/dishes/vada_pav/VadaPav_L6.h"
 #include "game/dishes/vada_pav/VadaPav_L7.h"
 #include "game/dishes/vada_pav/VadaPav_L8.h"
+#include "game/kitchen/Scenery.h"
 #include "game/stages/Mixer_Common.h"
 #include "game/stages/Tap_To_Eat.h"
 
@@ -81,6 +82,10 @@ ScenePtr createDishScreen(Dish dish, int number) {
     if (screens.empty()) return nullptr;
     screens.push_back(Tap_To_Eat::createScene);
     return number >= 1 && number <= std::ssize(screens) ? screens[number - 1]() : nullptr;
+}
+
+std::vector<TexturePtr> askAheadForTheKitchen() {
+    return askAheadForBackgrounds();
 }
 
 }  // namespace tiffin

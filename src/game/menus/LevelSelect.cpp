@@ -8,7 +8,6 @@
 #include "game/frame/Motions.h"
 #include "game/frame/MyAds.h"
 #include "game/frame/Sounds.h"
-#include "game/kitchen/Scenery.h"
 #include "game/menus/Flow.h"
 #include "game/menus/Furniture.h"
 #include "game/menus/LoadingScreen.h"
@@ -53,7 +52,7 @@ void LevelSelect::sweepOnFirstVisit() {
 
 void LevelSelect::onLevel(Dish dish, Button& stall) {
     LevelNumber = dish;
-    kitchenAhead = askAheadForBackgrounds();
+    kitchenAhead = askAheadForTheKitchen();
     AdmobHelper::fetchDish(static_cast<int>(dish));
     TapSound();
     setInputEnabled(false);
