@@ -157,6 +157,23 @@ TEST(PacksOnTheirWay, AreWaitedForWithTheScreenBeforeStillPlayingAndOnlyWhenThey
     EXPECT_TRUE(game.waitUntil([&] { return game.screenName() == "ChholeBhatureScreen1"; }, 1));
 }
 
+// The street asks for the kitchen's backdrops as a dish is chosen, but only once they have come.
+TEST(PacksOnTheirWay, BringTheKitchenToADishChosenBeforeTheyCame) {
+    const nlohmann::json plan = readPlan();
+    PageFolder folder;
+    for (const char* pack : {"start", "street", "soon"}) folder.arrive(patternsOf(plan, pack));
+    Game game({.assetsFolder = folder.path()});
+    game.host.stillComing = {"dish-1"};
+    game.wait(4);
+    ASSERT_TRUE(game.goOn(game.shown("play.png")));
+    EXPECT_FALSE(game.chooseDish(1));
+    folder.arrive(foldersOf(plan, 1));
+    game.host.stillComing.clear();
+    EXPECT_TRUE(game.waitUntil([&] { return game.screenName() == "ChholeBhatureScreen1"; }, 1));
+    game.wait(1);
+    expectNothingEarly(game, folder, "as the dish came");
+}
+
 struct DishFromItsPacks : testing::TestWithParam<int> {
     PageFolder folder;
 };

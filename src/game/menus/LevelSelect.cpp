@@ -52,14 +52,13 @@ void LevelSelect::sweepOnFirstVisit() {
 
 void LevelSelect::onLevel(Dish dish, Button& stall) {
     LevelNumber = dish;
-    kitchenAhead = askAheadForTheKitchen();
+    const std::string pack = "dish-" + std::to_string(static_cast<int>(dish));
     AdmobHelper::fetchDish(static_cast<int>(dish));
+    // The kitchen's pictures come with the dish's pack, where the game is fetched in packs.
+    AdmobHelper::whenFetched(*this, pack, [this] { kitchenAhead = askAheadForTheKitchen(); });
     TapSound();
     setInputEnabled(false);
-    after(0.5f, [this, dish] {
-        AdmobHelper::whenFetched(*this, "dish-" + std::to_string(static_cast<int>(dish)),
-                                 [this] { Next_Wait(LevelNumber); });
-    });
+    after(0.5f, [this, pack] { AdmobHelper::whenFetched(*this, pack, [this] { Next_Wait(LevelNumber); }); });
     stall.add<ParticleSystem>(50, "Level1_Particle.plist", stall.centre());
     audio().play("particle.mp3");
 }
