@@ -4,6 +4,7 @@
 #include <SDL_video.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
@@ -209,6 +210,39 @@ bool texelForPixel(std::span<const Vertex> vertices, PixelSize texels, const Rec
     return true;
 }
 
+/// Only tests turn it off.
+bool fullLevelAloneWhereExact = true;
+
+/// The shader's bias keeps the full level the nearest down to 0.435 pixels a texel; this leaves room for a
+/// device's rougher measure of how far a triangle shrinks its texture.
+constexpr float kMostTexelsToAPixelFromTheFullLevel = 2;
+
+/// The most texels that the triangles lay across a pixel of the framebuffer, along the way that any of them
+/// shrinks the texture most.
+float mostTexelsToAPixel(std::span<const Vertex> vertices, PixelSize texels, const Rect& viewport,
+                         PixelSize target) {
+    const float across = viewport.width / target.width;
+    const float up = viewport.height / target.height;
+    float most = 0;
+    for (std::size_t first = 0; first + 2 < vertices.size(); first += 3) {
+        const Vertex* corner = &vertices[first];
+        const auto side = [&](int to) {
+            return std::array{(corner[to].position.x - corner[0].position.x) * across,
+                              (corner[to].position.y - corner[0].position.y) * up,
+                              (corner[to].uv.x - corner[0].uv.x) * texels.width,
+                              (corner[to].uv.y - corner[0].uv.y) * texels.height};
+        };
+        const auto [x1, y1, u1, v1] = side(1);
+        const auto [x2, y2, u2, v2] = side(2);
+        const float area = x1 * y2 - x2 * y1;
+        if (area == 0) continue;  // it covers no pixel
+        const float alongX = std::hypot(u1 * y2 - u2 * y1, v1 * y2 - v2 * y1) / std::abs(area);
+        const float alongY = std::hypot(u2 * x1 - u1 * x2, v2 * x1 - v1 * x2) / std::abs(area);
+        most = std::max({most, alongX, alongY});
+    }
+    return most;
+}
+
 }  // namespace
 
 GlGraphics::GlGraphics(const Window& window)
@@ -256,7 +290,7 @@ TextureId GlGraphics::reserve(const DevicePicture& picture) {
         }
     }
     if (levels > 1) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    sampled_[TextureId{texture}] = {full, levels > 1};
+    sampled_[TextureId{texture}] = {full, levels > 1, levels > 1 ? Filter::fromLevels : Filter::linear};
     return TextureId{texture};
 }
 
@@ -281,7 +315,7 @@ TextureId GlGraphics::createSurface(PixelSize size) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, static_cast<GLuint>(texture),
                            0);
     surfaces_[texture] = {framebuffer, size};
-    sampled_[texture] = {size, false};
+    sampled_[texture] = {size, false, Filter::linear};
     setTarget(target_);
     return texture;
 }
@@ -341,6 +375,10 @@ void GlGraphics::sampleNearestWhereExact(bool nearest) {
     nearestWhereExact = nearest;
 }
 
+void GlGraphics::sampleFullLevelAloneWhereExact(bool alone) {
+    fullLevelAloneWhereExact = alone;
+}
+
 // Leaves the texture's filter as the triangles need it. The texture is bound.
 void GlGraphics::sampleFor(TextureId texture, std::span<const Vertex> vertices) {
     const auto found = sampled_.find(texture);
@@ -348,10 +386,19 @@ void GlGraphics::sampleFor(TextureId texture, std::span<const Vertex> vertices) 
     Sampled& sampled = found->second;
     const bool nearest = nearestWhereExact && texelForPixel(vertices, sampled.size, viewport_, targetSize_);
     drawsOfNearestTexels_ += nearest;
-    if (nearest == sampled.nearest) return;
-    sampled.nearest = nearest;
-    const GLint smaller = sampled.hasSmallerLevels ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, nearest ? GL_NEAREST : smaller);
+    // Where no triangle shrinks the texture so far that the shader would choose a smaller level, the full
+    // level alone gives the same pixels, and a software driver need not work out a level for each.
+    const bool fromLevels =
+        sampled.hasSmallerLevels && !nearest &&
+        (!fullLevelAloneWhereExact || mostTexelsToAPixel(vertices, sampled.size, viewport_, targetSize_) >
+                                          kMostTexelsToAPixelFromTheFullLevel);
+    drawsOfFullLevelAlone_ += sampled.hasSmallerLevels && !nearest && !fromLevels;
+    const Filter filter = nearest ? Filter::nearest : fromLevels ? Filter::fromLevels : Filter::linear;
+    if (std::exchange(sampled.filter, filter) == filter) return;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    nearest      ? GL_NEAREST
+                    : fromLevels ? GL_LINEAR_MIPMAP_NEAREST
+                                 : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, nearest ? GL_NEAREST : GL_LINEAR);
 }
 

@@ -30,6 +30,11 @@ public:
     static void sampleNearestWhereExact(bool nearest);
     /// How many draws have sampled the nearest texel.
     int drawsOfNearestTexels() const { return drawsOfNearestTexels_; }
+    /// Only tests turn it off, to see that leaving out smaller levels of detail that would not be chosen
+    /// changes no pixel.
+    static void sampleFullLevelAloneWhereExact(bool alone);
+    /// How many draws of a texture with smaller levels have sampled its full level alone.
+    int drawsOfFullLevelAlone() const { return drawsOfFullLevelAlone_; }
 
 private:
     struct Program {
@@ -46,11 +51,12 @@ private:
         PixelSize size;
     };
 
-    /// What choosing a texture's filter needs to know of it.
+    enum class Filter { nearest, linear, fromLevels };
+    /// What choosing a texture's filter needs to know of it, and the filter that it has.
     struct Sampled {
         PixelSize size;
         bool hasSmallerLevels;
-        bool nearest = false;
+        Filter filter;
     };
     void sampleFor(TextureId texture, std::span<const Vertex> vertices);
 
@@ -64,6 +70,7 @@ private:
     std::map<TextureId, Surface> surfaces_;
     std::map<TextureId, Sampled> sampled_;
     int drawsOfNearestTexels_ = 0;
+    int drawsOfFullLevelAlone_ = 0;
     /// Surfaces given back, kept for the next that are asked for: a transition needs two of the screen's size
     /// each time, and a software driver would otherwise free their memory and fault it in again.
     std::vector<TextureId> spareSurfaces_;
