@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "engine/graphics/Painter.h"
 #include "engine/scene/RenderTexture.h"
 #include "platform/desktop/GlGraphics.h"
@@ -206,6 +208,7 @@ TEST_F(Drawing, DrawingOpaqueCoresApartChangesNoPixel) {
     };
     const auto card = lay("card.png");
     const auto plate = lay("plate.png");
+    const auto photoFrame = lay("frame.png");
     struct Case {
         const char* what;
         std::function<void(Node& scene)> lay;
@@ -213,6 +216,8 @@ TEST_F(Drawing, DrawingOpaqueCoresApartChangesNoPixel) {
         std::optional<int> cores;
         std::optional<Rect> confinedTo = {};
         bool turning = false;
+        /// Whether some of what the pictures cover is left out: a clear box, or what a core hides.
+        bool leavesOut = false;
     };
     // The card's pixels fall between the screen's; from the cases that shrink it on, it has smaller levels.
     const Case cases[] = {
@@ -267,10 +272,42 @@ TEST_F(Drawing, DrawingOpaqueCoresApartChangesNoPixel) {
              plate(scene, {200.5f, 150.5f}, {5.3f, 4.7f});
          },
          1},
+        {"a frame, drawn round its clear middle",
+         [&](Node& scene) {
+             photoFrame(scene, {200.3f, 150.6f}, {1.8f, 1.8f});
+         },
+         0, std::nullopt, false, true},
+        {"a frame magnified until its core is large too, but its middle larger",
+         [&](Node& scene) {
+             photoFrame(scene, {200.3f, 150.6f}, {3.1f, 3.05f});
+         },
+         0, std::nullopt, false, true},
+        {"a frame, mirrored, over a card",
+         [&](Node& scene) {
+             card(scene, {190.2f, 160.7f}, {1.5f, 1.5f});
+             photoFrame(scene, {200.3f, 150.6f}, {-1.8f, 1.9f});
+         },
+         1, std::nullopt, false, true},
+        {"a frame under a clip through its middle",
+         [&](Node& scene) {
+             photoFrame(scene, {200.3f, 150.6f}, {2.2f, 2.2f});
+         },
+         0, Rect{150.5f, 20.2f, 300, 200}, false, true},
+        {"a frame, turned",
+         [&](Node& scene) {
+             photoFrame(scene, {200.3f, 150.6f}, {2.2f, 2.2f}).setRotation(30);
+         },
+         0},
+        {"a frame, faded",
+         [&](Node& scene) {
+             photoFrame(scene, {200.3f, 150.6f}, {2.2f, 2.2f}).setOpacity(200);
+         },
+         0},
         {"in a page turn, on and off the page",
          [&](Node& scene) {
              card(scene, {80.3f, 220.6f}, {1.3f, 1.3f});
              card(scene, {300.7f, 80.2f}, {1.3f, 1.3f});
+             photoFrame(scene, {200.3f, 150.6f}, {2.2f, 2.2f});
          },
          std::nullopt, std::nullopt, true},
     };
@@ -280,6 +317,8 @@ TEST_F(Drawing, DrawingOpaqueCoresApartChangesNoPixel) {
         int quads = 0;
         int cores = 0;
         int pixelsBeneath = 0;
+        /// How many pixels the pictures' draws reach, over all their parts.
+        int pixelsReached = 0;
     };
     // As the stage would paint the scene, through a device that notes what was asked of it.
     const auto paint = [&](const Case& test) {
@@ -291,7 +330,8 @@ TEST_F(Drawing, DrawingOpaqueCoresApartChangesNoPixel) {
             scene().paint(painter);
         }
         const TextureId ours[] = {engine().textures().get("card.png")->id(),
-                                  engine().textures().get("plate.png")->id()};
+                                  engine().textures().get("plate.png")->id(),
+                                  engine().textures().get("frame.png")->id()};
         Painted painted{.image = engine().graphics().readPixels()};
         std::vector<std::span<const Vertex>> quads, cores;
         const auto note = [](std::vector<std::span<const Vertex>>& seen, std::span<const Vertex> quad) {
@@ -308,6 +348,15 @@ TEST_F(Drawing, DrawingOpaqueCoresApartChangesNoPixel) {
                 const auto quad = std::span(vertices).subspan(first, 6);
                 note(quads, quad);
                 if (state.blend == kBlendOpaque) note(cores, quad);
+                const auto [left, right] = std::ranges::minmax(
+                    quad | std::views::transform([](const Vertex& v) { return v.position.x; }));
+                const auto [bottom, top] = std::ranges::minmax(
+                    quad | std::views::transform([](const Vertex& v) { return v.position.y; }));
+                const int across = std::min(static_cast<int>(std::ceil(right)), clip.x + clip.width) -
+                                   std::max(static_cast<int>(std::floor(left)), clip.x);
+                const int up = std::min(static_cast<int>(std::ceil(top)), clip.y + clip.height) -
+                               std::max(static_cast<int>(std::floor(bottom)), clip.y);
+                painted.pixelsReached += std::max(across, 0) * std::max(up, 0);
             }
         }
         painted.quads = static_cast<int>(quads.size());
@@ -351,6 +400,7 @@ TEST_F(Drawing, DrawingOpaqueCoresApartChangesNoPixel) {
         EXPECT_EQ(apart.cores, test.cores);
         EXPECT_EQ(whole.cores, 0);
         EXPECT_EQ(apart.quads, whole.quads) << "each card is the same quad, however many times it is drawn";
+        EXPECT_EQ(apart.pixelsReached < whole.pixelsReached, test.leavesOut);
         if (apart.cores > 0) {
             EXPECT_LT(apart.pixelsBeneath, whole.pixelsBeneath);
         }
@@ -449,6 +499,51 @@ TEST_F(Drawing, SamplingTheNearestTexelWhereThatIsExactChangesNoPixel) {
         } else {
             layer.removeFromParent();
         }
+    }
+}
+
+// A texture with smaller levels of detail, laid on where none of its triangles shrinks it so far that the
+// shader would choose one, is sampled from its full level alone.
+TEST_F(Drawing, SamplingTheFullLevelAloneWhereNoSmallerWouldBeChosenChangesNoPixel) {
+    auto& device = dynamic_cast<GlGraphics&>(engine().graphics());
+    struct Case {
+        const char* what;
+        Vec2 scale;
+        float degrees;
+        bool alone;
+    };
+    // The card file holds two pixels a unit: at a scale of 1 it lays two texels across each pixel.
+    const Case cases[] = {
+        {"at its own pixels, off by a fraction", {2.1f, 2.1f}, 0, true},
+        {"at two texels a pixel", {1, 1}, 0, true},
+        {"turned", {1.4f, 1.4f}, 30, true},
+        {"mirrored", {-1.2f, 1.2f}, 0, true},
+        {"shrunk on, to where the next level is nearer", {0.6f, 0.6f}, 0, false},
+        {"shrunk along one side alone", {1.4f, 0.6f}, 0, false},
+        {"turned and shrunk", {0.6f, 0.6f}, 30, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Node& layer = scene().add<Node>(0);
+        addBackdrop(layer, "stripes.png");
+        Sprite& card = layer.add<Sprite>(0, "card.png", Vec2{200.3f, 150.6f});
+        // Smaller levels of detail are made once a picture is seen shrunk, and used from the next frame.
+        card.setScale(0.3f);
+        screenshot();
+        frame();
+        card.setScale(test.scale);
+        card.setRotation(test.degrees);
+
+        const int before = device.drawsOfFullLevelAlone();
+        const Image alone = screenshot();
+        const int drawnAlone = device.drawsOfFullLevelAlone() - before;
+        GlGraphics::sampleFullLevelAloneWhereExact(false);
+        const Image fromLevels = screenshot();
+        GlGraphics::sampleFullLevelAloneWhereExact(true);
+
+        EXPECT_EQ(std::ranges::mismatch(alone.pixels, fromLevels.pixels).in1, alone.pixels.end());
+        EXPECT_EQ(drawnAlone > 0, test.alone);
+        layer.removeFromParent();
     }
 }
 

@@ -57,6 +57,18 @@ struct SampleAssets {
                                 static_cast<std::uint8_t>(x * y + x),
                                 static_cast<std::uint8_t>(window ? 96 : 255 * cover)};
               }));
+        // A frame of the same kind round a clear middle, whose inner edge is as soft as its outer one.
+        write("frame.png", png({160, 120}, [](int x, int y) {
+                  const float across = std::max(std::abs(x - 79.5f) - 60, 0.f);
+                  const float up = std::max(std::abs(y - 59.5f) - 40, 0.f);
+                  const float outside = std::clamp((16 - std::hypot(across, up)) / 3, 0.f, 1.f);
+                  const float inside =
+                      std::clamp(std::max(std::abs(x - 79.5f) - 52, std::abs(y - 59.5f) - 32) / 3, 0.f, 1.f);
+                  const float cover = std::min(outside, inside);
+                  if (cover == 0) return Colour{0, 0, 0, 0};
+                  return Colour{static_cast<std::uint8_t>(x * 3 + y), static_cast<std::uint8_t>(y * 9),
+                                static_cast<std::uint8_t>(x * y + 7), static_cast<std::uint8_t>(255 * cover)};
+              }));
         write("garbage.png", "not a picture");
         write("cut_short.png", readFile(assets.path() / "disc.png")->substr(0, 60));
         for (const char* sound : {"tick.mp3", "sizzle.mp3", "tune.mp3"}) write(sound, "");

@@ -193,8 +193,17 @@ void Painter::picture(Texture& texture, const Transform& transform, Size size, c
     if (seeThrough == part) {
         const bool exact =
             isUpright(transform) && drawnScale(texture, transform, size, paint.source) >= kShrinksBelow;
-        const auto core =
-            exact ? pixelsWithin(boxOf(common(overlap(paint.source, texture.core()), part))) : std::nullopt;
+        const auto within = [&](const Rect& inPicture) {
+            return exact ? pixelsWithin(boxOf(common(overlap(paint.source, inPicture), part))) : std::nullopt;
+        };
+        const auto core = within(texture.core());
+        // A picture whose clear box is the larger, such as a frame round its middle, is drawn only round that
+        // box: blending what shows nothing there would leave every pixel as it was.
+        if (const auto clear = within(texture.clearBox()); clear && (!core || area(*clear) > area(*core))) {
+            for (const PixelBox& rim : around(reachOf(box), *clear))
+                quad(id, transform, size, part, laid, held, false, rim);
+            return;
+        }
         if (!core) {
             quad(id, transform, size, part, laid, held);
             return;

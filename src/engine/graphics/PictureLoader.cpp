@@ -9,9 +9,9 @@ namespace {
 /// The shown part keeps this many clear pixels round it, for the filter to soften its edge into.
 constexpr int kClearRim = 4;
 /// The core keeps this far inside the opaque pixels, so that a filter reaching a pixel beyond the point it
-/// samples still meets only opaque ones.
+/// samples still meets only opaque ones; and the clear box as far inside the clear ones.
 constexpr int kCoreInset = 2;
-/// A smaller core would save less than drawing it apart costs.
+/// A smaller core or clear box would save less than drawing round it costs.
 constexpr int kSmallestCore = 32 * 32;
 /// Decoded pictures wait for the drawing thread, which hands over a few a frame. So that they never pile up
 /// while it is busy, the workers begin no more while this much waits: about two full-screen pictures.
@@ -27,49 +27,81 @@ struct Coverage {
     int left = 0, top = 0, right = 0, bottom = 0;  ///< the far sides just outside
     bool opaque = true;
     bool plain = true;  ///< all one colour
-    /// Within the shown part, a box of opaque pixels as large as any; set only if it lets something through.
     struct Box {
         int left = 0, top = 0, right = 0, bottom = 0;
         int area() const { return std::max(right - left, 0) * std::max(bottom - top, 0); }
-    } core;
+        Box inset(int by) const { return {left + by, top + by, right - by, bottom - by}; }
+    };
+    /// Within the shown part, a box of opaque pixels as large as any, and one of clear pixels; set only if it
+    /// lets something through.
+    Box core, clearBox;
 
     bool isEmpty() const { return right <= left; }
 };
 
+/// The largest box of blocks that pass, found row by row: each column counts the passing blocks that end in
+/// that row, and the largest box standing on the row is found among those heights, with a stack of the
+/// columns whose boxes are still growing.
+class LargestBox {
+public:
+    explicit LargestBox(int columns) : heights_(static_cast<std::size_t>(columns) + 1, 0) {}
+
+    void addRow(int row, const std::vector<bool>& passes, int block) {
+        const int columns = static_cast<int>(passes.size());
+        for (int column = 0; column < columns; ++column)
+            heights_[column] = passes[column] ? heights_[column] + 1 : 0;
+        growing_.clear();
+        for (int column = 0; column <= columns; ++column) {
+            while (!growing_.empty() && heights_[growing_.back()] >= heights_[column]) {
+                const int tallest = heights_[growing_.back()];
+                growing_.pop_back();
+                const int left = growing_.empty() ? 0 : growing_.back() + 1;
+                if (tallest * (column - left) * block * block > best_.area())
+                    best_ = {left * block, (row + 1 - tallest) * block, column * block, (row + 1) * block};
+            }
+            growing_.push_back(column);
+        }
+    }
+    Coverage::Box best() const { return best_; }
+
+private:
+    std::vector<int> heights_;
+    std::vector<int> growing_;
+    Coverage::Box best_;
+};
+
 // In blocks of a few pixels a side, which is many times less work and loses less than a block at each side.
-// Row by row, each column counts the opaque blocks that end in that row; the largest box standing on the row
-// is then found among those heights, with a stack of the columns whose boxes are still growing.
-Coverage::Box largestOpaqueBox(const Image& image) {
+// A block is clear only if it lies within the shown part: the margins round it are cut away.
+void findLargestBoxes(const Image& image, Coverage& shown) {
     constexpr int kBlock = 4;
     const auto [width, height] = image.size;
     const int columns = width / kBlock;
-    std::vector<int> heights(static_cast<std::size_t>(columns) + 1, 0);
-    std::vector<std::uint8_t> faintest(columns);
-    std::vector<int> growing;
-    Coverage::Box best;
+    std::vector<std::uint8_t> faintest(columns), strongest(columns);
+    std::vector<bool> opaque(columns), clear(columns);
+    LargestBox opaqueBox(columns), clearBox(columns);
     for (int row = 0; row < height / kBlock; ++row) {
         std::ranges::fill(faintest, 255);
+        std::ranges::fill(strongest, 0);
         for (int y = row * kBlock; y < (row + 1) * kBlock; ++y) {
             const Colour* pixel = &image.pixels[static_cast<std::size_t>(y) * width];
             for (int column = 0; column < columns; ++column) {
-                for (int x = 0; x < kBlock; ++x, ++pixel) faintest[column] &= pixel->a;
+                for (int x = 0; x < kBlock; ++x, ++pixel) {
+                    faintest[column] &= pixel->a;
+                    strongest[column] |= pixel->a;
+                }
             }
         }
-        for (int column = 0; column < columns; ++column)
-            heights[column] = faintest[column] == 255 ? heights[column] + 1 : 0;
-        growing.clear();
-        for (int column = 0; column <= columns; ++column) {
-            while (!growing.empty() && heights[growing.back()] >= heights[column]) {
-                const int tallest = heights[growing.back()];
-                growing.pop_back();
-                const int left = growing.empty() ? 0 : growing.back() + 1;
-                if (tallest * (column - left) * kBlock * kBlock > best.area())
-                    best = {left * kBlock, (row + 1 - tallest) * kBlock, column * kBlock, (row + 1) * kBlock};
-            }
-            growing.push_back(column);
+        const bool rowShown = row * kBlock >= shown.top && (row + 1) * kBlock <= shown.bottom;
+        for (int column = 0; column < columns; ++column) {
+            opaque[column] = faintest[column] == 255;
+            clear[column] = strongest[column] == 0 && rowShown && column * kBlock >= shown.left &&
+                            (column + 1) * kBlock <= shown.right;
         }
+        opaqueBox.addRow(row, opaque, kBlock);
+        clearBox.addRow(row, clear, kBlock);
     }
-    return best;
+    shown.core = opaqueBox.best();
+    shown.clearBox = clearBox.best();
 }
 
 // Large pictures are mostly opaque or mostly clear, so rows are taken whole where they can be.
@@ -99,10 +131,11 @@ Coverage measureCoverage(const Image& image) {
     }
     if (shown.isEmpty()) return {.opaque = false};
     if (!shown.opaque && !shown.plain) {
-        const Coverage::Box opaque = largestOpaqueBox(image);
-        const Coverage::Box inset{opaque.left + kCoreInset, opaque.top + kCoreInset,
-                                  opaque.right - kCoreInset, opaque.bottom - kCoreInset};
-        if (inset.area() >= kSmallestCore) shown.core = inset;
+        findLargestBoxes(image, shown);
+        for (Coverage::Box* box : {&shown.core, &shown.clearBox}) {
+            *box = box->inset(kCoreInset);
+            if (box->area() < kSmallestCore) *box = {};
+        }
     }
     shown.left = std::max(shown.left - kClearRim, 0);
     shown.top = std::max(shown.top - kClearRim, 0);
@@ -334,6 +367,8 @@ std::optional<LoadedPicture> PictureLoader::load(const Job& job) const {
     if (!shown.isEmpty()) picture.shownPart = part(shown.left, shown.top, shown.right, shown.bottom);
     if (const auto& core = shown.core; core.area() > 0)
         picture.core = part(core.left, core.top, core.right, core.bottom);
+    if (const auto& clear = shown.clearBox; clear.area() > 0)
+        picture.clearBox = part(clear.left, clear.top, clear.right, clear.bottom);
     // A plain picture needs but one pixel, stretched; an empty one draws nothing, but is a texture all the
     // same.
     if (shown.plain || shown.isEmpty()) {

@@ -26,9 +26,10 @@ struct LoadedPicture {
     Rect shownPart;
     /// For a picture all of one colour, that colour.
     std::optional<Colour> plainColour;
-    /// For one that lets something through, a large box of it in which filtering meets only opaque pixels;
-    /// empty if there is none worth having.
+    /// For one that lets something through, a large box of it in which filtering meets only opaque pixels,
+    /// and one in which it meets only clear ones; empty if there is none worth having.
     Rect core;
+    Rect clearBox;
 };
 
 /// Decodes pictures on worker threads from the moment they are asked for, and hands them to the graphics

@@ -49,6 +49,7 @@ TextureId Texture::id() {
         seeThroughPart_ = picture->opaque ? Rect{} : shownPart_;
         plainColour_ = picture->plainColour;
         core_ = picture->core;
+        clearBox_ = picture->clearBox;
         if (id_ != TextureId::none) engine().graphics().destroyTexture(id_);
         id_ = picture->pixels.texture;
     } else {

@@ -56,6 +56,8 @@ public:
     /// For a picture that lets something through, a box of it that can be laid on unblended, even where it
     /// is filtered; it may be empty.
     const Rect& core() const { return core_; }
+    /// Likewise a box of it that shows nothing, even where it is filtered: a frame's middle; it may be empty.
+    const Rect& clearBox() const { return clearBox_; }
     /// For a picture all of one colour, that colour.
     const std::optional<Colour>& plainColour() const { return plainColour_; }
     /// What the texture holds, spanning 0 to 1 over it: a picture only its shown part, a surface the whole.
@@ -83,6 +85,7 @@ private:
     Rect seeThroughPart_{0, 0, 1, 1};
     Rect heldPart_{0, 0, 1, 1};
     Rect core_;
+    Rect clearBox_;
     std::optional<Colour> plainColour_;
     /// A surface cleared to an opaque colour lets nothing through where it was not thinned.
     bool clearedOpaque_ = false;

@@ -36,7 +36,10 @@ LastScreen::LastScreen() : menu(add<Menu>(15)) {
 void LastScreen::addFramedPhoto() {
     Sprite& frame = addStretched(*this, "whiteFrame.png");
     frame.setScale(0);
-    frame.run(together(rotateBy(0.5f, 360), scaleTo(0.5f, 0.95f * scaleX, 0.95f * scaleY)));
+    // A whole turn ends at 360 degrees, whose sine is not quite naught in floating point: set to naught, the
+    // frame and the photo in it stand exactly upright, and are drawn as upright pictures are.
+    frame.run(together(sequence(rotateBy(0.5f, 360), call([&frame] { frame.setRotation(0); })),
+                       scaleTo(0.5f, 0.95f * scaleX, 0.95f * scaleY)));
 
     // The photo takes the frame's size, and shows once it is decoded.
     photo = dishPhoto();
