@@ -1,5 +1,7 @@
 #include "game/menus/LastScreen.h"
 
+#include <utility>
+
 #include "engine/scene/RenderTexture.h"
 #include "game/frame/AdmobHelper.h"
 #include "game/frame/Configuration.h"
@@ -66,12 +68,27 @@ void LastScreen::DelayTask(Task task) {
     switch (task) {
         case Task::moreGames: return AdmobHelper::showMoreApps(configuration::kDeveloperPage);
         case Task::home: return goHome();
-        case Task::share:
-            if (!hasPhoto()) return cannotShare();
-            GenerateImage();
-            return scheduleOnce(0.01f, shareDishPhoto);
+        case Task::share: return shareOnceThePhotoShows();
         case Task::rate: return AdmobHelper::showMoreApps(configuration::kStorePage);
     }
+}
+
+// The photo is decoded while the frame spins in. A Share tapped before it shows waits for it, and a second
+// tap meanwhile adds nothing.
+void LastScreen::shareOnceThePhotoShows() {
+    constexpr float kLookAgainAfter = 0.05f;
+    if (photo && !photo->isReady()) {
+        if (!std::exchange(shareWaitsForPhoto, true)) {
+            scheduleOnce(kLookAgainAfter, [this] {
+                shareWaitsForPhoto = false;
+                shareOnceThePhotoShows();
+            });
+        }
+        return;
+    }
+    if (!hasPhoto()) return cannotShare();
+    GenerateImage();
+    scheduleOnce(0.01f, shareDishPhoto);
 }
 
 bool LastScreen::hasPhoto() const {

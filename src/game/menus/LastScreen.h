@@ -22,6 +22,7 @@ private:
     void addTitle();
     void addTaskButton(std::string_view picture, Vec2 designPoint, Task task);
     void DelayTask(Task task);
+    void shareOnceThePhotoShows();
     void goHome();
     void GenerateImage();
     void CallIntertial();
@@ -31,6 +32,7 @@ private:
     Menu& menu;
     /// The photo of the dish just eaten, in the frame. Without it, there is nothing to share.
     TexturePtr photo;
+    bool shareWaitsForPhoto = false;
 };
 
 }  // namespace tiffin

@@ -83,6 +83,31 @@ TEST(PhotoScreen, SharesTheFramedPhotoWithoutTheButtons) {
     EXPECT_GT(hiddenByButton, 10);
 }
 
+// A large photo on a slow machine: Share, tapped twice while it is still being decoded, shares it once when
+// it shows, and says nothing of a missing photo.
+TEST(PhotoScreen, ShareTappedBeforeThePhotoIsDecodedSharesItOnceItShows) {
+    using Clock = std::chrono::steady_clock;
+    Game game;
+    takeGreenPhoto();
+    ASSERT_TRUE(writeFileWhole(photoFile(), jpegOfEmptyScans({4096, 3072}, 100)));
+    cutTo(game, LastScreen::createScene);
+    tapOn(game, "BT_Share.png");
+    game.wait(0.5);
+    tapOn(game, "BT_Share.png");
+    game.wait(0.5);
+    ASSERT_EQ(game.events.count("host", "ShareImageJNI"), 0) << "the photo was decoded too soon to tell";
+
+    const Clock::time_point start = Clock::now();
+    while (game.events.count("host", "ShareImageJNI") == 0 &&
+           Clock::now() - start < std::chrono::minutes(1)) {
+        game.frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    game.wait(1);
+    EXPECT_EQ(game.events.count("host", "ShareImageJNI"), 1);
+    EXPECT_EQ(game.events.count("problem"), 0);
+}
+
 TEST(PhotoScreen, AMissingOrBrokenPhotoLeavesAnEmptyFrameAndNothingToShare) {
     Game game;
     for (const std::string& broken : {std::string(), std::string("not a picture"), pngClaiming(kBomb)}) {
