@@ -775,6 +775,43 @@ TEST_F(Drawing, AllThatShowsOfATurningPageIsUpToDate) {
     }
 }
 
+// The page is painted again only once the arriving scene would paint something else on it.
+TEST_F(Drawing, ATurningPageLeftAsItWasShowsWhatPaintingItAgainWould) {
+    addBackdrop(scene(), "red.png");
+    turnPageTo("stripes.png");
+    // Cards across the page, so that some are on the roll and the flap whenever it turns.
+    std::vector<Sprite*> cards;
+    for (float x = 30; x < 400; x += 60) cards.push_back(&scene().add<Sprite>(0, "card.png", Vec2{x, 150}));
+    const auto eachCard = [&](auto change) {
+        return [&cards, change] {
+            for (Sprite* card : cards) change(*card);
+        };
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"nothing", [] {}},
+        {"moved", eachCard([](Sprite& card) {
+             card.setPosition(card.position() + Vec2{7, -10});
+         })},
+        {"nothing again", [] {}},
+        {"faded", eachCard([](Sprite& card) { card.setOpacity(card.opacity() == 255 ? 140 : 255); })},
+        {"another picture", eachCard([](Sprite& card) { card.setPicture("frame.png"); })},
+        {"hidden", eachCard([](Sprite& card) { card.hide(); })},
+        {"shown", eachCard([](Sprite& card) { card.show(); })},
+    };
+    for (int step = 0; step < 18; ++step) {
+        const auto& [what, change] = changes[static_cast<std::size_t>(step) % changes.size()];
+        SCOPED_TRACE(testing::Message() << what << " at step " << step);
+        wait(0.05);
+        change();
+        const Image kept = screenshot();
+        Stage::keepTurningPages(false);
+        const Image painted = screenshot();
+        Stage::keepTurningPages(true);
+        EXPECT_TRUE(kept.pixels == painted.pixels);
+    }
+    EXPECT_TRUE(engine().stage().isChangingScene());
+}
+
 // A transition gives its two surfaces back, and the driver keeps them for the next ones of that size.
 TEST_F(Drawing, SurfacesUsedAgainStartAfresh) {
     addBackdrop(scene(), "red.png");

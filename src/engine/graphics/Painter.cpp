@@ -168,6 +168,11 @@ void Painter::picture(Texture& texture, const Transform& transform, Size size, c
         return transform.bounds(
             {part.x * size.width, part.y * size.height, part.width * size.width, part.height * size.height});
     };
+    if (texture.isSurface()) {
+        mayChange_ = true;
+    } else {
+        versions_.push_back(texture.version());
+    }
     const Rect part = overlap(paint.source, texture.shownPart());
     const Rect box = boxOf(part);
     if (!isOnTarget(box)) return;
@@ -231,12 +236,27 @@ void Painter::picture(Texture& texture, const Transform& transform, Size size, c
     if (!seeThrough.isEmpty()) quad(id, transform, size, seeThrough, laid, held);
 }
 
+bool Painter::Drawing::isSameAs(const Drawing& other) const {
+    return !mayChange_ && !other.mayChange_ && batches_ == other.batches_ && vertices_ == other.vertices_ &&
+           versions_ == other.versions_;
+}
+
+Painter::Drawing Painter::takeDrawing() {
+    Drawing drawing;
+    drawing.batches_ = std::exchange(batches_, {});
+    drawing.vertices_ = std::exchange(vertices_, {});
+    drawing.versions_ = std::exchange(versions_, {});
+    drawing.mayChange_ = std::exchange(mayChange_, false);
+    return drawing;
+}
+
 void Painter::wash(Colour colour) {
     quad(TextureId::none, {}, size_, {0, 0, 1, 1}, {.tint = colour});
 }
 
 void Painter::cover(TextureId surface) {
     forgetWhatIsBeneath();
+    mayChange_ = true;
     quad(surface, {}, size_, {0, 0, 1, 1}, {.blend = kBlendOpaque});
 }
 
@@ -257,6 +277,7 @@ void Painter::quad(TextureId texture, const Transform& transform, Size size, con
 }
 
 void Painter::triangles(TextureId texture, Blend blend, std::span<const Vertex> vertices) {
+    if (texture != TextureId::none) mayChange_ = true;
     add({texture, blend, mask_}, vertices, false);
 }
 

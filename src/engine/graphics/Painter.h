@@ -54,8 +54,31 @@ private:
         std::size_t count;
         /// Round its vertices, on the target.
         Rect bounds = {};
+
+        friend bool operator==(const Batch&, const Batch&) = default;
     };
 
+public:
+    /// What a painter has been asked to draw, to tell whether it is asked for the same again.
+    class Drawing {
+    public:
+        /// Whether drawing the one would leave the same pixels as drawing the other. Never if either draws
+        /// from a surface, or from a texture known only by its id, whose pixels may have changed in between.
+        bool isSameAs(const Drawing& other) const;
+
+    private:
+        friend class Painter;
+        std::vector<Batch> batches_;
+        std::vector<Vertex> vertices_;
+        /// Of the pictures drawn from, in turn.
+        std::vector<std::uint64_t> versions_;
+        bool mayChange_ = false;
+    };
+
+    /// Takes what has been painted since the target was last cleared, which is then not drawn at all.
+    Drawing takeDrawing();
+
+private:
     /// Draws the `part` of the box from (0, 0) to `size`, a part of the unit square. The texture holds the
     /// part `held` of the picture. `opaque` says that what it lays on lets nothing through.
     void quad(TextureId texture, const Transform& transform, Size size, const Rect& part, const Paint& paint,
@@ -85,6 +108,8 @@ private:
     ColourMask mask_;
     std::vector<Batch> batches_;
     std::vector<Vertex> vertices_;
+    std::vector<std::uint64_t> versions_;
+    bool mayChange_ = false;
     std::optional<PixelBox> confinedTo_;
     /// Round all that has been painted, and round what may have left the target more see-through.
     Rect drawn_;

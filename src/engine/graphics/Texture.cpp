@@ -1,5 +1,7 @@
 #include "engine/graphics/Texture.h"
 
+#include <atomic>
+
 #include "engine/Engine.h"
 
 namespace tiffin {
@@ -12,10 +14,15 @@ std::string tooLarge(PixelSize size) {
            " pixels, more than the " + std::to_string(kLargestPictureSide) + " a side that can be shown";
 }
 
+std::uint64_t newVersion() {
+    static std::atomic<std::uint64_t> last = 0;
+    return ++last;
+}
+
 }  // namespace
 
 Texture::Texture(std::string name, const std::filesystem::path& file, bool isFromOutside)
-    : name_(std::move(name)), isFromOutside_(isFromOutside) {
+    : name_(std::move(name)), isFromOutside_(isFromOutside), version_(newVersion()) {
     const auto size = engine().images().measure(file);
     if (!size) {
         engine().assets().reportBad(name_, kUndecodable);
@@ -28,10 +35,14 @@ Texture::Texture(std::string name, const std::filesystem::path& file, bool isFro
     }
 }
 
-Texture::Texture(PixelSize size) : pixels_(size), id_(engine().graphics().createSurface(size)) {}
+Texture::Texture(PixelSize size)
+    : pixels_(size), id_(engine().graphics().createSurface(size)), version_(newVersion()), isSurface_(true) {}
 
 Texture::Texture(std::string name, Image image)
-    : name_(std::move(name)), pixels_(image.size), id_(engine().graphics().createTexture(std::move(image))) {}
+    : name_(std::move(name)),
+      pixels_(image.size),
+      id_(engine().graphics().createTexture(std::move(image))),
+      version_(newVersion()) {}
 
 Texture::~Texture() {
     if (id_ != TextureId::none) engine().graphics().destroyTexture(id_);
@@ -52,6 +63,7 @@ TextureId Texture::id() {
         clearBox_ = picture->clearBox;
         if (id_ != TextureId::none) engine().graphics().destroyTexture(id_);
         id_ = picture->pixels.texture;
+        version_ = newVersion();
     } else {
         file_.clear();
         engine().assets().reportBad(name_, kUndecodable);
@@ -91,6 +103,7 @@ void Texture::rest() {
     loading_.reset();
     reloading_.reset();
     if (id_ != TextureId::none) engine().graphics().destroyTexture(std::exchange(id_, TextureId::none));
+    version_ = newVersion();
 }
 
 void Texture::askForSmallerLevels() {

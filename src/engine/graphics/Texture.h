@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -35,6 +36,10 @@ public:
 
     /// Loads the pixels if that has not happened yet; none if they cannot be had.
     TextureId id();
+    /// A number that no other pixels, of this texture or another, have had: a surface keeps its number
+    /// however it is drawn into.
+    std::uint64_t version() const { return version_; }
+    bool isSurface() const { return isSurface_; }
     /// Whether the pixels have been decoded, or have proved undecodable, so that `id` would not wait.
     bool isReady();
     /// Gives the pixels back, decoded or on the device; they are loaded again if the texture is drawn again.
@@ -81,6 +86,8 @@ private:
     bool isFromOutside_ = false;
     PixelSize pixels_;
     TextureId id_ = TextureId::none;
+    std::uint64_t version_;
+    bool isSurface_ = false;
     Rect shownPart_{0, 0, 1, 1};
     Rect seeThroughPart_{0, 0, 1, 1};
     Rect heldPart_{0, 0, 1, 1};

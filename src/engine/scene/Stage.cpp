@@ -6,6 +6,15 @@
 #include "engine/graphics/PageCurl.h"
 
 namespace tiffin {
+namespace {
+
+bool keepsTurningPages = true;
+
+}  // namespace
+
+void Stage::keepTurningPages(bool keep) {
+    keepsTurningPages = keep;
+}
 
 void Stage::replaceScene(ScenePtr scene, Transition transition) {
     waiting_ = std::move(scene);
@@ -44,6 +53,7 @@ void Stage::startWaitingScene() {
 void Stage::finishTransition() {
     leaving_.reset();
     page_.reset();
+    pageDrawing_ = {};
     still_.reset();
     engine().textures().releaseUnused();
 }
@@ -65,18 +75,41 @@ void Stage::keepStillOf(Scene& leaving) {
     engine().textures().restThoseWantedBefore(waitingSince_);
 }
 
+// An arriving scene mostly stands still while its page turns, and the page need not be painted again where it
+// already holds it. So the scene is first asked, without drawing, what it would paint over the box that the
+// page was last painted over: if that is what it painted then, the page still holds it. Otherwise the page is
+// cleared and painted as ever, and then what that took is noted for the next frame.
+void Stage::paintPage(const Rect& lifted) {
+    const Size size = engine().visibleSize();
+    if (!page_) {
+        page_ = std::make_unique<Texture>(engine().visiblePixels());
+        pageHolds_ = {};
+    }
+    const auto askedOver = [&](const Rect& box) {
+        Painter asked(engine().graphics(), page_->id(), size);
+        asked.confineTo(box);
+        running_->paint(asked);
+        return asked.takeDrawing();
+    };
+    if (keepsTurningPages && common(pageHolds_, lifted) == lifted &&
+        askedOver(pageHolds_).isSameAs(pageDrawing_))
+        return;
+    {
+        Painter page(engine().graphics(), page_->id(), size);
+        page.confineTo(lifted);
+        page.clear(kBlack);
+        running_->paint(page);
+    }
+    pageDrawing_ = askedOver(lifted);
+    pageHolds_ = lifted;
+}
+
 void Stage::draw() {
     const Size size = engine().visibleSize();
     const bool turning = leaving_ && transition_.kind == Transition::Kind::pageTurn;
     const float lifted = turning ? 1 - progress() : 0;
     const PageShown shown = turning ? partOfPageShown(size, lifted) : PageShown{};
-    if (turning) {
-        if (!page_) page_ = std::make_unique<Texture>(engine().visiblePixels());
-        Painter page(engine().graphics(), page_->id(), size);
-        page.confineTo(shown.lifted);
-        page.clear(kBlack);
-        running_->paint(page);
-    }
+    if (turning) paintPage(shown.lifted);
 
     Painter screen(engine().graphics(), TextureId::none, size);
     screen.clear(kBlack);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/Painter.h"
 #include "engine/graphics/Texture.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
@@ -36,6 +37,10 @@ public:
     void step(float seconds);
     void draw();
 
+    /// Whether a turning page that still holds what the arriving scene would paint on it is left as it is.
+    /// It changes no pixel; tests turn it off to see that.
+    static void keepTurningPages(bool keep);
+
     /// Keeps a removed node alive until the frame is over.
     void discard(std::unique_ptr<Node> node) { discarded_.push_back(std::move(node)); }
 
@@ -45,6 +50,8 @@ private:
     float progress() const;
     /// Paints the scene that goes, once, onto `still_`, and gives back the pictures that only it uses.
     void keepStillOf(Scene& leaving);
+    /// Paints the arriving scene on the page within the box that is lifted off the table.
+    void paintPage(const Rect& lifted);
 
     ScenePtr running_;
     ScenePtr leaving_;
@@ -54,6 +61,9 @@ private:
     double transitionStart_ = 0;
     double waitingSince_ = 0;  ///< when the waiting scene was asked for, and so built
     std::unique_ptr<Texture> page_;
+    /// What the arriving scene painted on the page last, and the box of the page that holds it.
+    Painter::Drawing pageDrawing_;
+    Rect pageHolds_;
     std::unique_ptr<Texture> still_;
     std::vector<std::unique_ptr<Node>> discarded_;
     Input input_;
