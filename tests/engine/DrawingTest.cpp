@@ -1,3 +1,6 @@
+#include <GLES2/gl2.h>
+#include <SDL_video.h>
+
 #include <ranges>
 
 #include "engine/graphics/Painter.h"
@@ -41,7 +44,14 @@ struct NotingGraphics final : Graphics {
     TextureId createSurface(PixelSize size) override { return real.createSurface(size); }
     void destroyTexture(TextureId texture) override { real.destroyTexture(texture); }
     void setTarget(TextureId surface) override { real.setTarget(surface); }
-    void clear(Colour colour, const std::optional<PixelBox>& within) override { real.clear(colour, within); }
+    void clear(Colour colour, const std::optional<PixelBox>& within) override {
+        cleared.push_back(within ? "a box" : "all");
+        real.clear(colour, within);
+    }
+    void clearBars(Colour colour) override {
+        cleared.push_back("bars");
+        real.clearBars(colour);
+    }
     void drawTriangles(const DrawState& state, std::span<const Vertex> vertices) override {
         drawn.push_back({state, {vertices.begin(), vertices.end()}});
         real.drawTriangles(state, vertices);
@@ -54,6 +64,7 @@ struct NotingGraphics final : Graphics {
     };
     Graphics& real;
     std::vector<Drawn> drawn;
+    std::vector<std::string> cleared;
 };
 
 struct Drawing : EmptyStage {
@@ -165,6 +176,85 @@ TEST_F(Drawing, OnlyWhatAnOpaquePictureThatFillsTheScreenHidesIsLeftOut) {
         EXPECT_EQ(image.at(kMiddle.x, kMiddle.y), kGreen) << "what lies above it stays";
         for (Sprite* sprite : {&beneath, &cover, &above}) sprite->removeFromParent();
     }
+}
+
+// A clear of the whole target waits to be drawn with what is painted over it: where an opaque picture then
+// hides all that may be painted, only the rest is cleared, and the bars round the screen's picture.
+TEST_F(Drawing, AClearThatAnOpaquePictureHidesIsLeftOutButForTheBars) {
+    struct Case {
+        const char* what;
+        std::function<void(Sprite& cover)> change;
+        bool onASurface = false;
+        std::optional<Rect> confinedTo = {};
+        std::vector<std::string> cleared;
+    };
+    const Case cases[] = {
+        {"opaque and filling", [](Sprite&) {}, false, std::nullopt, {"bars"}},
+        {"on a surface", [](Sprite&) {}, true, std::nullopt, {}},
+        {"faded", [](Sprite& cover) { cover.setOpacity(128); }, false, std::nullopt, {"all"}},
+        {"short of an edge",
+         [](Sprite& cover) {
+             cover.setScale({9.9f, 7.5f});
+         },
+         false,
+         std::nullopt,
+         {"all"}},
+        {"with clear pixels",
+         [](Sprite& cover) { cover.setPicture("disc.png"); },
+         false,
+         std::nullopt,
+         {"all"}},
+        {"confined to a part, cleared round it",
+         [](Sprite&) {},
+         false,
+         Rect{50.5f, 20.2f, 300, 200},
+         {"a box", "a box", "a box", "a box", "bars"}},
+    };
+    const TextureId surface = engine().graphics().createSurface({400, 300});
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Node& layer = scene().add<Node>(0);
+        test.change(addBackdrop(layer, "red.png"));
+        layer.add<Sprite>(0, "green.png", kMiddle);
+        const TextureId target = test.onASurface ? surface : TextureId::none;
+        // Cleared by the painter, and by hand before it paints: the pixels are the same.
+        const auto paint = [&](bool byThePainter) {
+            NotingGraphics noting(engine().graphics());
+            noting.setTarget(target);
+            noting.clear(kRed, std::nullopt);
+            noting.cleared.clear();
+            if (!byThePainter) noting.clear(kBlack, std::nullopt);
+            {
+                Painter painter(noting, target, {400, 300});
+                if (byThePainter) painter.clear(kBlack);
+                if (test.confinedTo) painter.confineTo(*test.confinedTo);
+                scene().paint(painter);
+            }
+            return std::pair{engine().graphics().readPixels(), noting.cleared};
+        };
+        const auto [cleared, clearedList] = paint(true);
+        EXPECT_EQ(clearedList, test.cleared);
+        EXPECT_TRUE(cleared.pixels == paint(false).first.pixels);
+        layer.removeFromParent();
+    }
+    engine().graphics().destroyTexture(surface);
+
+    // With bars at the sides, they are cleared whatever covers the picture.
+    SDL_SetWindowSize(window()->handle(), 500, 300);
+    addBackdrop(scene(), "red.png");
+    engine().graphics().clear(kGreen, std::nullopt);
+    {
+        Painter painter(engine().graphics(), TextureId::none, {400, 300});
+        painter.clear(kBlue);
+        scene().paint(painter);
+    }
+    const auto at = [](int x) {
+        Colour seen;
+        glReadPixels(x, 150, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &seen);
+        return seen;
+    };
+    EXPECT_EQ(at(10), kBlue);
+    EXPECT_EQ(at(200), kRed);
 }
 
 TEST_F(Drawing, WhatAnOpaqueBandAcrossTheScreenLeavesShowsUpToItsEdge) {

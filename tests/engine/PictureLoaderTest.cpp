@@ -82,6 +82,7 @@ public:
     void destroyTexture(TextureId texture) override { destroyed.push_back(texture); }
     void setTarget(TextureId) override {}
     void clear(Colour, const std::optional<PixelBox>&) override {}
+    void clearBars(Colour) override {}
     void drawTriangles(const DrawState&, std::span<const Vertex>) override {}
     Image readPixels() override { return {}; }
 

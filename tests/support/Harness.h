@@ -76,6 +76,8 @@ public:
     std::function<void(const std::string&)> onTouch;
     HeadlessAudio speaker;
     HeadlessHost host;
+    /// Where the drawing is real, the window that it is drawn in.
+    Window* window() const { return window_.get(); }
 
 protected:
     void record(std::string_view kind, std::string_view detail = {});

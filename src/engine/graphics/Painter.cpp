@@ -117,6 +117,16 @@ Painter::~Painter() {
 
 void Painter::drawBatches() {
     graphics_.setTarget(target_);
+    if (clearing_) {
+        const auto& [colour, parts, bars] = *clearing_;
+        if (parts.size() == 1 && parts.front() == pixelsRound({0, 0, size_.width, size_.height}) && !bars) {
+            graphics_.clear(colour, std::nullopt);
+        } else {
+            for (const PixelBox& part : parts) graphics_.clear(colour, part);
+            if (bars) graphics_.clearBars(colour);
+        }
+        clearing_.reset();
+    }
     for (const Batch& batch : batches_) {
         graphics_.drawTriangles(batch.state, std::span(vertices_).subspan(batch.first, batch.count));
     }
@@ -136,7 +146,8 @@ void Painter::confineTo(const Rect& box) {
     confinedTo_ = pixelsRound(box);
 }
 
-// Confined to a box, it clears only that, and what was painted before stays round it.
+// Confined to a box, it clears only that, and what was painted before stays round it. A clear of all of the
+// target waits to be drawn with what is painted over it, which may hide all of it.
 void Painter::clear(Colour colour) {
     if (confinedTo_) {
         drawBatches();
@@ -150,8 +161,7 @@ void Painter::clear(Colour colour) {
     }
     forgetWhatIsBeneath();
     drawn_ = thinned_ = {};
-    graphics_.setTarget(target_);
-    graphics_.clear(colour, std::nullopt);
+    clearing_ = Clearing{colour, {pixelsRound({0, 0, size_.width, size_.height})}};
     if (surface_) surface_->clearedTo(colour);
 }
 
@@ -224,7 +234,7 @@ void Painter::picture(Texture& texture, const Transform& transform, Size size, c
     const Rect uncovered = uncoveredBy(transform, box);
     const Rect whole{0, 0, size_.width, size_.height};
     if (uncovered.isEmpty() && seeThrough.isEmpty()) {
-        forgetWhatIsBeneath();
+        hideAll();
     } else if (uncovered != whole) {
         keepOfWhatIsBeneathOnly(united(uncovered, seeThrough.isEmpty() ? Rect{} : boxOf(seeThrough)));
     } else if (seeThrough.isEmpty() && isUpright(transform)) {
@@ -254,6 +264,8 @@ void Painter::wash(Colour colour) {
     quad(TextureId::none, {}, size_, {0, 0, 1, 1}, {.tint = colour});
 }
 
+// The clear beneath is kept: left out beneath the still of a fading screen, it made the game hold some 24 MB
+// more at its peak, in every run of the bench, for a reason not found; and it is drawn in few frames.
 void Painter::cover(TextureId surface) {
     forgetWhatIsBeneath();
     mayChange_ = true;
@@ -331,6 +343,20 @@ Rect Painter::uncoveredBy(const Transform& transform, const Rect& box) const {
 void Painter::forgetWhatIsBeneath() {
     batches_.clear();
     vertices_.clear();
+}
+
+// A clear of the whole target is hidden too, where the painting reaches; the bars round the screen's picture,
+// which nothing else paints, are cleared all the same.
+void Painter::hideAll() {
+    forgetWhatIsBeneath();
+    if (!clearing_ || mask_ != ColourMask::all) return;
+    const PixelBox hidden = confinedTo_.value_or(pixelsRound({0, 0, size_.width, size_.height}));
+    std::vector<PixelBox> parts;
+    for (const PixelBox& part : clearing_->parts) {
+        for (const PixelBox& piece : around(part, shared(part, hidden))) parts.push_back(piece);
+    }
+    clearing_->parts = std::move(parts);
+    clearing_->bars = target_ == TextureId::none;
 }
 
 // Rounded outwards: a pixel that the box touches may show some of what is beneath.

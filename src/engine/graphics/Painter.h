@@ -17,8 +17,9 @@ struct Paint {
 
 /// Collects what is drawn on one target into batches; everything has been drawn once it is destroyed.
 /// It leaves out what cannot be seen: the clear parts of pictures, and whatever an opaque picture hides
-/// when it fills the target, or reaches across it from an edge, or fills it but for the box where a
-/// surface lets something through; and, in clipped parts, what an upright opaque picture or core hides.
+/// when it fills the target (a clear of all of it among them, but for the screen's bars), or reaches across
+/// it from an edge, or fills it but for the box where a surface lets something through; and, in clipped
+/// parts, what an upright opaque picture or core hides.
 /// Opaque pictures, the opaque cores of upright pictures and the opaque parts of surfaces are laid on
 /// without blending.
 class Painter {
@@ -90,6 +91,8 @@ private:
     /// if that is a box, or else all of it.
     Rect uncoveredBy(const Transform& transform, const Rect& box) const;
     void forgetWhatIsBeneath();
+    /// What is beneath does not show anywhere that may be painted: an opaque picture is laid over all of it.
+    void hideAll();
     PixelBox pixelsRound(const Rect& box) const;
     /// What is beneath shows only through `box`, a box of the target.
     void keepOfWhatIsBeneathOnly(const Rect& box);
@@ -111,6 +114,14 @@ private:
     std::vector<std::uint64_t> versions_;
     bool mayChange_ = false;
     std::optional<PixelBox> confinedTo_;
+    /// A clear of all of the target that is still to be drawn: of the parts of it that nothing opaque has
+    /// been laid over, and of the screen's bars if that left any part out.
+    struct Clearing {
+        Colour colour;
+        std::vector<PixelBox> parts;
+        bool bars = false;
+    };
+    std::optional<Clearing> clearing_;
     /// Round all that has been painted, and round what may have left the target more see-through.
     Rect drawn_;
     Rect thinned_;

@@ -94,6 +94,8 @@ public:
     virtual void setTarget(TextureId surface) = 0;
     /// Within the box of the target, if one is given; on the screen, the bars are cleared only without one.
     virtual void clear(Colour colour, const std::optional<PixelBox>& within) = 0;
+    /// Clears the bars of the screen alone, round the picture, where a window of another shape has them.
+    virtual void clearBars(Colour colour) = 0;
     virtual void drawTriangles(const DrawState& state, std::span<const Vertex> vertices) = 0;
     virtual Image readPixels() = 0;
 };

@@ -355,6 +355,29 @@ void GlGraphics::clear(Colour colour, const std::optional<PixelBox>& within) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+void GlGraphics::clearBars(Colour colour) {
+    if (target_ != TextureId::none) return;
+    const PixelSize window = window_.sizeInPixels();
+    const Rect picture = window_.viewport();
+    const auto left = static_cast<GLint>(picture.x);
+    const auto bottom = static_cast<GLint>(picture.y);
+    const auto right = static_cast<GLint>(picture.x + picture.width);
+    const auto top = static_cast<GLint>(picture.y + picture.height);
+    const std::array<std::array<GLint, 4>, 4> bars{{{0, 0, window.width, bottom},
+                                                    {0, top, window.width, window.height - top},
+                                                    {0, bottom, left, top - bottom},
+                                                    {right, bottom, window.width - right, top - bottom}}};
+    use(ColourMask::all);
+    glClearColor(colour.r / 255.f, colour.g / 255.f, colour.b / 255.f, colour.a / 255.f);
+    glEnable(GL_SCISSOR_TEST);
+    for (const auto [x, y, width, height] : bars) {
+        if (width <= 0 || height <= 0) continue;
+        glScissor(x, y, width, height);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
 void GlGraphics::drawTriangles(const DrawState& state, std::span<const Vertex> vertices) {
     if (vertices.empty()) return;
     use(state.blend);

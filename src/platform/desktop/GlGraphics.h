@@ -23,6 +23,7 @@ public:
 
     void setTarget(TextureId surface) override;
     void clear(Colour colour, const std::optional<PixelBox>& within) override;
+    void clearBars(Colour colour) override;
     void drawTriangles(const DrawState& state, std::span<const Vertex> vertices) override;
     Image readPixels() override;
 

@@ -37,6 +37,7 @@ public:
     PixelSize visibleSize() const { return visibleSize_; }
     /// Where the picture lies in the window, in whole pixels from the lower left.
     Rect viewport() const;
+    PixelSize sizeInPixels() const;
     /// The point of the picture under a point given as fractions of the window from its upper left.
     Vec2 toPicture(Vec2 fraction) const;
     /// In the units of mouse events, which are not pixels on a dense display.
@@ -51,8 +52,6 @@ private:
         explicit Video(bool offScreen);
         ~Video();
     };
-
-    PixelSize sizeInPixels() const;
 
     Video video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;

@@ -83,6 +83,7 @@ public:
     void destroyTexture(TextureId texture) override { sizes_.erase(texture); }
     void setTarget(TextureId surface) override { target_ = surface; }
     void clear(Colour, const std::optional<PixelBox>&) override {}
+    void clearBars(Colour) override {}
     void drawTriangles(const DrawState&, std::span<const Vertex>) override {}
     Image readPixels() override;
 
