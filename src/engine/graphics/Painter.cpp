@@ -119,7 +119,7 @@ void Painter::drawBatches() {
     graphics_.setTarget(target_);
     if (clearing_) {
         const auto& [colour, parts, bars] = *clearing_;
-        if (parts.size() == 1 && parts.front() == pixelsRound({0, 0, size_.width, size_.height}) && !bars) {
+        if (parts.size() == 1 && parts.front() == allPixels() && !bars) {
             graphics_.clear(colour, std::nullopt);
         } else {
             for (const PixelBox& part : parts) graphics_.clear(colour, part);
@@ -142,6 +142,10 @@ PixelBox Painter::pixelsRound(const Rect& box) const {
             static_cast<int>(std::ceil(onTarget.top())) - bottom};
 }
 
+PixelBox Painter::allPixels() const {
+    return pixelsRound({0, 0, size_.width, size_.height});
+}
+
 void Painter::confineTo(const Rect& box) {
     confinedTo_ = pixelsRound(box);
 }
@@ -161,7 +165,7 @@ void Painter::clear(Colour colour) {
     }
     forgetWhatIsBeneath();
     drawn_ = thinned_ = {};
-    clearing_ = Clearing{colour, {pixelsRound({0, 0, size_.width, size_.height})}};
+    clearing_ = Clearing{colour, {allPixels()}};
     if (surface_) surface_->clearedTo(colour);
 }
 
@@ -350,7 +354,7 @@ void Painter::forgetWhatIsBeneath() {
 void Painter::hideAll() {
     forgetWhatIsBeneath();
     if (!clearing_ || mask_ != ColourMask::all) return;
-    const PixelBox hidden = confinedTo_.value_or(pixelsRound({0, 0, size_.width, size_.height}));
+    const PixelBox hidden = confinedTo_.value_or(allPixels());
     std::vector<PixelBox> parts;
     for (const PixelBox& part : clearing_->parts) {
         for (const PixelBox& piece : around(part, shared(part, hidden))) parts.push_back(piece);

@@ -94,6 +94,8 @@ private:
     /// What is beneath does not show anywhere that may be painted: an opaque picture is laid over all of it.
     void hideAll();
     PixelBox pixelsRound(const Rect& box) const;
+    /// Every pixel of the target.
+    PixelBox allPixels() const;
     /// What is beneath shows only through `box`, a box of the target.
     void keepOfWhatIsBeneathOnly(const Rect& box);
     /// The pixels that may be painted of those that a box touches.
