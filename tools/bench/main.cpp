@@ -140,25 +140,22 @@ public:
 
     /// What the cheapest full-screen scene costs: two blended pictures as large as the screen.
     double measureFloor() {
-        Texture& picture = *engine().textures().get("scene_bg1.png");
-        const auto [width, height] = engine().visibleSize();
-        const auto corner = [&](float x, float y) { return Vertex{{x * width, y * height}, {x, y}, {}}; };
-        const std::array quad{corner(0, 0), corner(1, 0), corner(1, 1),
-                              corner(0, 0), corner(1, 1), corner(0, 1)};
-        std::vector<double> times, onProcessors;
+        const TextureId picture = engine().textures().get("scene_bg1.png")->id();
+        return measureLayers(picture, picture, floorsOnProcessors);
+    }
+
+    /// What two pictures cost over the floor, as the layers of a screen are two pictures and more: the
+    /// floor's second layer finds the texels that it samples at hand, where the first layer left them. The
+    /// two are measured in turn, so that both meet the machine alike.
+    double twoPicturesOverFloor() {
+        const TexturePtr first = engine().textures().get("scene_bg1.png");
+        const TexturePtr second = engine().textures().get("scene_bg3.png");
+        std::vector<double> floor, twoPictures, onProcessors;
         for (int repeat = 0; repeat < kFloorRepeats; ++repeat) {
-            const auto start = Stopwatch::now();
-            const double processorAtStart = processorMilliseconds();
-            Graphics& graphics = engine().graphics();
-            graphics.setTarget(TextureId::none);
-            graphics.clear(kBlack, std::nullopt);
-            for (int layer = 0; layer < 2; ++layer) graphics.drawTriangles({.texture = picture.id()}, quad);
-            glFinish();
-            times.push_back(millisecondsSince(start));
-            onProcessors.push_back(processorMilliseconds() - processorAtStart);
+            floor.push_back(measureLayers(first->id(), first->id(), onProcessors));
+            twoPictures.push_back(measureLayers(first->id(), second->id(), onProcessors));
         }
-        floorsOnProcessors.push_back(percentile(onProcessors, 0.5));
-        return percentile(times, 0.5);
+        return percentile(twoPictures, 0.5) / percentile(floor, 0.5);
     }
 
     std::vector<double> updates, uploads, floors, floorsOnProcessors, screenChanges, firstFramesOfOtherTurns,
@@ -206,6 +203,30 @@ protected:
     }
 
 private:
+    /// Blends the two pictures over the whole screen, one after the other, a few times over; notes the
+    /// processor time of the median run, and gives its time on the clock.
+    double measureLayers(TextureId first, TextureId second, std::vector<double>& onProcessors) {
+        const auto [width, height] = engine().visibleSize();
+        const auto corner = [&](float x, float y) { return Vertex{{x * width, y * height}, {x, y}, {}}; };
+        const std::array quad{corner(0, 0), corner(1, 0), corner(1, 1),
+                              corner(0, 0), corner(1, 1), corner(0, 1)};
+        std::vector<double> times, processorTimes;
+        for (int repeat = 0; repeat < kFloorRepeats; ++repeat) {
+            const auto start = Stopwatch::now();
+            const double processorAtStart = processorMilliseconds();
+            Graphics& graphics = engine().graphics();
+            graphics.setTarget(TextureId::none);
+            graphics.clear(kBlack, std::nullopt);
+            for (const TextureId picture : {first, second})
+                graphics.drawTriangles({.texture = picture}, quad);
+            glFinish();
+            times.push_back(millisecondsSince(start));
+            processorTimes.push_back(processorMilliseconds() - processorAtStart);
+        }
+        onProcessors.push_back(percentile(processorTimes, 0.5));
+        return percentile(times, 0.5);
+    }
+
     static double timeOnDevice() {
         return std::chrono::duration<double, std::milli>(engine().pictures().takeTimeOnDevice()).count();
     }
@@ -366,6 +387,8 @@ void run(bool isShort, PixelSize size) {
               << " ms in the middle, " << percentile(uploading, 0.99) << " ms at the 99th percentile, "
               << percentile(uploading, 1) << " ms at most\n";
     describeSlowest(bench.frames);
+    // Last, so that the second picture's memory counts in no figure.
+    std::cerr << "two different pictures cost " << bench.twoPicturesOverFloor() << " times the floor\n";
 }
 
 }  // namespace
