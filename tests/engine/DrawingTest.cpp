@@ -6,6 +6,7 @@
 #include "engine/graphics/Painter.h"
 #include "engine/scene/RenderTexture.h"
 #include "platform/desktop/GlGraphics.h"
+#include "platform/headless/Headless.h"
 #include "support/EmptyStage.h"
 
 namespace tiffin {
@@ -43,18 +44,27 @@ struct NotingGraphics final : Graphics {
     }
     TextureId createSurface(PixelSize size) override { return real.createSurface(size); }
     void destroyTexture(TextureId texture) override { real.destroyTexture(texture); }
-    void setTarget(TextureId surface) override { real.setTarget(surface); }
+    void setTarget(TextureId surface) override {
+        target = surface;
+        real.setTarget(surface);
+    }
     void clear(Colour colour, const std::optional<PixelBox>& within) override {
+        touched();
         cleared.push_back(within ? "a box" : "all");
         real.clear(colour, within);
     }
     void clearBars(Colour colour) override {
+        touched();
         cleared.push_back("bars");
         real.clearBars(colour);
     }
     void drawTriangles(const DrawState& state, std::span<const Vertex> vertices) override {
+        touched();
         drawn.push_back({state, {vertices.begin(), vertices.end()}});
         real.drawTriangles(state, vertices);
+    }
+    void touched() {
+        if (target == TextureId::none) screenTouched();
     }
     Image readPixels() override { return real.readPixels(); }
 
@@ -63,6 +73,7 @@ struct NotingGraphics final : Graphics {
         std::vector<Vertex> vertices;
     };
     Graphics& real;
+    TextureId target = TextureId::none;
     std::vector<Drawn> drawn;
     std::vector<std::string> cleared;
 };
@@ -900,6 +911,154 @@ TEST_F(Drawing, ATurningPageLeftAsItWasShowsWhatPaintingItAgainWould) {
         EXPECT_TRUE(kept.pixels == painted.pixels);
     }
     EXPECT_TRUE(engine().stage().isChangingScene());
+}
+
+// A frame is drawn only where it differs from the one that the screen holds, and drawn whole where the
+// screen may hold something else.
+TEST_F(Drawing, AFrameDrawnOnlyWhereItChangedShowsWhatDrawingItWholeWould) {
+    addBackdrop(scene(), "stripes.png");
+    Sprite& card = scene().add<Sprite>(0, "card.png", Vec2{120.3f, 150.6f});
+    Sprite& other = scene().add<Sprite>(1, "plate.png", Vec2{150.7f, 130.2f});
+    Sprite& border = scene().add<Sprite>(0, "frame.png", Vec2{300.5f, 200.4f});
+    RenderTexture* surface = nullptr;
+    Sprite* cover = nullptr;
+    // A faded picture laid on last, through a window of the screen.
+    const TexturePtr seen = engine().textures().get("plate.png");
+    std::optional<Rect> window;
+    NotingGraphics noting(engine().graphics());
+    Painter::PastFrames past;
+    // As the stage paints a frame; it gives how many pixels the box round all that it drew holds.
+    const auto paintFrame = [&] {
+        noting.drawn.clear();
+        noting.cleared.clear();
+        {
+            Painter painter(noting, {400, 300}, past);
+            painter.clear(kBlack);
+            scene().paint(painter);
+            if (window) {
+                painter.confineTo(*window);
+                painter.picture(*seen, Transform::of({150.2f, 100.7f}, 0, {1, 1}), seen->size(),
+                                {.tint = {200, 200, 200, 200}});
+            }
+        }
+        if (!noting.cleared.empty() && noting.cleared.front() == "all") return 400 * 300;
+        int left = 400, bottom = 300, right = 0, top = 0;
+        for (const auto& [state, vertices] : noting.drawn) {
+            const PixelBox clip = state.clip.value_or(PixelBox{0, 0, 400, 300});
+            left = std::min(left, clip.x);
+            bottom = std::min(bottom, clip.y);
+            right = std::max(right, clip.x + clip.width);
+            top = std::max(top, clip.y + clip.height);
+        }
+        return std::max(right - left, 0) * std::max(top - bottom, 0);
+    };
+    enum class Drawn { nothing, inPart, whole };
+    const std::vector<std::tuple<std::string, std::function<void()>, Drawn>> changes{
+        {"nothing", [] {}, Drawn::nothing},
+        {"a card moved",
+         [&] {
+             card.setPosition(card.position() + Vec2{3.3f, -2.1f});
+         },
+         Drawn::inPart},
+        {"faded", [&] { card.setOpacity(150); }, Drawn::inPart},
+        {"turned", [&] { card.setRotation(20); }, Drawn::inPart},
+        {"another picture", [&] { border.setPicture("card.png"); }, Drawn::inPart},
+        {"one under the other", [&] { other.setZ(-1); }, Drawn::inPart},
+        {"hidden", [&] { card.hide(); }, Drawn::inPart},
+        {"shown", [&] { card.show(); }, Drawn::inPart},
+        {"a picture seen through a window",
+         [&] {
+             window = Rect{100, 50, 80, 90};
+         },
+         Drawn::inPart},
+        {"that moves",
+         [&] {
+             window = Rect{130.5f, 70, 80, 90};
+         },
+         Drawn::inPart},
+        {"the screen shown and given back as it was", [&] { noting.screenShown(1); }, Drawn::nothing},
+        {"the screen shown and given back unknown", [&] { noting.screenShown(0); }, Drawn::whole},
+        {"the screen drawn on between frames",
+         [&] {
+             noting.clear(kGreen, PixelBox{10, 10, 20, 20});
+         },
+         Drawn::whole},
+        // What an opaque surface hides is drawn round it, by the same batches cut into parts.
+        {"a surface",
+         [&] {
+             surface = &scene().add<RenderTexture>(2);
+             surface->setScale({0.2f, 0.2f});
+         },
+         Drawn::inPart},
+        {"and nothing", [] {}, Drawn::nothing},
+        {"drawn into",
+         [&] {
+             surface->clear({0, 90, 0, 255});
+         },
+         Drawn::inPart},
+        {"a picture over most of the screen",
+         [&] {
+             cover = &scene().add<Sprite>(3, "red.png", kMiddle);
+             cover->setScale({9, 7});
+         },
+         Drawn::whole},
+        {"taken away", [&] { cover->removeFromParent(); }, Drawn::whole},
+    };
+    paintFrame();
+    for (const auto& [what, change, drawn] : changes) {
+        SCOPED_TRACE(what);
+        change();
+        frame();  // a removed node goes, and a surface is drawn into
+        const int reached = paintFrame();
+        const Image kept = engine().graphics().readPixels();
+        Painter::drawOnlyChanges(false);
+        const int reachedWhole = paintFrame();
+        Painter::drawOnlyChanges(true);
+        EXPECT_TRUE(kept.pixels == engine().graphics().readPixels().pixels);
+        EXPECT_EQ(reached == 0, drawn == Drawn::nothing);
+        EXPECT_EQ(reached < 400 * 300, drawn != Drawn::whole);
+        EXPECT_EQ(reachedWhole, 400 * 300);
+    }
+}
+
+// What the screen holds, told by what was drawn on it and by what the platform gave back when it showed it:
+// "d" a whole frame drawn, "o" something drawn over it, and "1", "2"... or "0" the age that the platform
+// told.
+TEST(ScreenFrames, TheScreenHoldsAFrameOnlyIfNothingWasDrawnOverItSince) {
+    const std::vector<std::tuple<std::string, std::optional<std::uint64_t>>> cases{
+        {"", std::nullopt},
+        {"d", 1},
+        {"d d", 2},
+        {"d o", std::nullopt},
+        {"d o d", 2},
+        {"d 1", 1},
+        {"d 0", std::nullopt},
+        {"d 2", std::nullopt},
+        {"d 2 d 2", 1},
+        {"d 2 d 2 d 2", 2},
+        {"d 2 d 3", std::nullopt},
+        {"d 2 d o 2", 1},
+        {"d o 2 d 2", std::nullopt},
+        {"d d 2", std::nullopt},
+        {"d 1 d 2", std::nullopt},
+        {"d 0 d 2", 1},
+    };
+    for (const auto& [events, held] : cases) {
+        SCOPED_TRACE(events);
+        HeadlessGraphics graphics({4, 4});
+        graphics.setTarget(TextureId::none);
+        for (const char event : events) {
+            if (event == 'd') {
+                graphics.clear(kBlack, std::nullopt);
+                graphics.screenFrameDrawn();
+            } else if (event == 'o') {
+                graphics.clear(kBlack, PixelBox{0, 0, 1, 1});
+            } else if (event != ' ') {
+                graphics.screenShown(event - '0');
+            }
+        }
+        EXPECT_EQ(graphics.screenHolds(), held);
+    }
 }
 
 // A transition gives its two surfaces back, and the driver keeps them for the next ones of that size.

@@ -62,6 +62,33 @@ int area(const PixelBox& box) {
     return box.width * box.height;
 }
 
+/// The box round both, either of which may be empty.
+PixelBox round(const PixelBox& one, const PixelBox& other) {
+    if (area(one) == 0) return other;
+    if (area(other) == 0) return one;
+    const int x = std::min(one.x, other.x);
+    const int y = std::min(one.y, other.y);
+    return {x, y, std::max(one.x + one.width, other.x + other.width) - x,
+            std::max(one.y + one.height, other.y + other.height) - y};
+}
+
+/// The box round the pixels of `boxes` that none of `others` covers.
+PixelBox roundWhatIsLeft(const std::vector<PixelBox>& boxes, const std::vector<PixelBox>& others) {
+    PixelBox left;
+    for (const PixelBox& box : boxes) {
+        std::vector<PixelBox> pieces{box};
+        for (const PixelBox& other : others) {
+            std::vector<PixelBox> rest;
+            for (const PixelBox& piece : pieces) {
+                for (const PixelBox& part : around(piece, shared(piece, other))) rest.push_back(part);
+            }
+            pieces = std::move(rest);
+        }
+        for (const PixelBox& piece : pieces) left = round(left, piece);
+    }
+    return left;
+}
+
 /// Each part costs a draw of its own. A software driver's drawing thread sets each one up, before the other
 /// threads begin to fill pixels, for about as long as they take to blend several thousand; and every tile of
 /// the target that a part touches costs them more. So a core is drawn apart from its rim only if it covers
@@ -70,8 +97,64 @@ int area(const PixelBox& box) {
 constexpr float kWorthDrawingApart = 1.f / 32;
 constexpr float kWorthDrawingRound = 1.f / 32;
 
+/// A platform that shows one frame while the next is drawn gives back the one before; so do a few more.
+constexpr std::size_t kFramesKept = 3;
+/// Past this many pairs of batches, a frame is drawn whole rather than matched with the one before.
+constexpr std::size_t kMostPairsMatched = std::size_t{1} << 18;
+/// A frame that changes over this share of the screen is drawn whole, with no clip of its own.
+constexpr float kChangedAcrossAll = 0.75f;
+
+/// For each item of one list, the item of another that it is paired with, if any: the two are paired as the
+/// longest run of items, in turn, that both share. Also which of the other's are paired. None if the lists
+/// differ over more than `kMostPairsMatched` pairs.
+template <typename Same>
+std::optional<std::pair<std::vector<std::optional<std::size_t>>, std::vector<bool>>> pairedInTurn(
+    std::size_t count, std::size_t otherCount, const Same& same) {
+    std::vector<std::optional<std::size_t>> twins(count);
+    std::vector<bool> paired(otherCount);
+    const auto pair = [&](std::size_t one, std::size_t other) {
+        twins[one] = other;
+        paired[other] = true;
+    };
+    // Most frames differ from the one before in a few items in the middle.
+    std::size_t start = 0;
+    for (; start < count && start < otherCount && same(start, start); ++start) pair(start, start);
+    std::size_t end = count;
+    std::size_t otherEnd = otherCount;
+    for (; end > start && otherEnd > start && same(end - 1, otherEnd - 1); --end, --otherEnd)
+        pair(end - 1, otherEnd - 1);
+    const std::size_t rows = end - start;
+    const std::size_t columns = otherEnd - start;
+    if (rows * columns > kMostPairsMatched) return std::nullopt;
+    // How many items both share from each pair on.
+    std::vector<std::uint32_t> shares((rows + 1) * (columns + 1));
+    const auto sharedFrom = [&](std::size_t row, std::size_t column) -> std::uint32_t& {
+        return shares[row * (columns + 1) + column];
+    };
+    for (std::size_t row = rows; row-- > 0;) {
+        for (std::size_t column = columns; column-- > 0;) {
+            sharedFrom(row, column) =
+                same(start + row, start + column)
+                    ? sharedFrom(row + 1, column + 1) + 1
+                    : std::max(sharedFrom(row + 1, column), sharedFrom(row, column + 1));
+        }
+    }
+    for (std::size_t row = 0, column = 0; row < rows && column < columns;) {
+        if (same(start + row, start + column)) {
+            pair(start + row++, start + column++);
+        } else if (sharedFrom(row + 1, column) >= sharedFrom(row, column + 1)) {
+            ++row;
+        } else {
+            ++column;
+        }
+    }
+    return std::pair{std::move(twins), std::move(paired)};
+}
+
 /// Only tests turn it off, to see that drawing cores apart changes no pixel.
 bool coresApart = true;
+/// Only tests turn it off, to see that drawing only what changed changes no pixel.
+bool onlyChanges = true;
 
 bool isUpright(const Transform& transform) {
     return transform.xAxis.y == 0 && transform.yAxis.x == 0;
@@ -103,6 +186,10 @@ bool laysOnWhereOpaque(const Paint& paint) {
 Painter::Painter(Graphics& graphics, TextureId target, Size size, ColourMask mask)
     : graphics_(graphics), target_(target), size_(size), mask_(mask) {}
 
+Painter::Painter(Graphics& graphics, Size size, PastFrames& past) : Painter(graphics, TextureId::none, size) {
+    past_ = &past;
+}
+
 Painter::Painter(Graphics& graphics, Texture& surface, ColourMask mask)
     : Painter(graphics, surface.id(),
               {static_cast<float>(surface.pixels().width), static_cast<float>(surface.pixels().height)},
@@ -115,22 +202,131 @@ Painter::~Painter() {
     if (surface_) surface_->drawnInto(drawn_, thinned_);
 }
 
+// A frame on the screen that still holds an earlier one is drawn only within the box where the two differ.
 void Painter::drawBatches() {
     graphics_.setTarget(target_);
+    const std::optional<PixelBox> changed = past_ ? whereChanged() : std::nullopt;
     if (clearing_) {
         const auto& [colour, parts, bars] = *clearing_;
-        if (parts.size() == 1 && parts.front() == allPixels() && !bars) {
+        if (!changed && parts.size() == 1 && parts.front() == allPixels() && !bars) {
             graphics_.clear(colour, std::nullopt);
         } else {
-            for (const PixelBox& part : parts) graphics_.clear(colour, part);
-            if (bars) graphics_.clearBars(colour);
+            for (const PixelBox& part : parts) {
+                if (const PixelBox cleared = changed ? shared(part, *changed) : part; area(cleared) > 0)
+                    graphics_.clear(colour, cleared);
+            }
+            if (bars && !changed) graphics_.clearBars(colour);
         }
-        clearing_.reset();
     }
     for (const Batch& batch : batches_) {
-        graphics_.drawTriangles(batch.state, std::span(vertices_).subspan(batch.first, batch.count));
+        DrawState state = batch.state;
+        if (changed) {
+            state.clip = shared(state.clip.value_or(*changed), *changed);
+            if (area(*state.clip) == 0) continue;
+        }
+        graphics_.drawTriangles(state, std::span(vertices_).subspan(batch.first, batch.count));
     }
+    if (past_) {
+        auto& frames = past_->frames_;
+        frames.insert(frames.begin(), {graphics_.screenFrameDrawn(), std::move(clearing_),
+                                       std::move(batches_), std::move(vertices_)});
+        if (frames.size() > kFramesKept) frames.pop_back();
+    }
+    clearing_.reset();
     forgetWhatIsBeneath();
+}
+
+// Batches drawn the same, in the same order, leave the same pixels wherever nothing else was drawn in either
+// frame; so the two frames are matched as the longest run of the same batches that both share, in turn. The
+// parts that a batch was cut into, kept by clips to boxes side by side, are matched as one, and differ only
+// where one frame's boxes cover what the other's do not.
+std::optional<PixelBox> Painter::whereChanged() const {
+    const std::optional<std::uint64_t> held = graphics_.screenHolds();
+    if (!onlyChanges || !clearing_ || !held) return std::nullopt;
+    const auto then = std::ranges::find(past_->frames_, *held, &PastFrames::Frame::number);
+    if (then == past_->frames_.end() || !then->clearing || then->clearing->colour != clearing_->colour ||
+        then->clearing->bars != clearing_->bars)
+        return std::nullopt;
+
+    const std::vector<Cut> now = cutsOf(batches_);
+    const std::vector<Cut> before = cutsOf(then->batches);
+    const auto same = [&](std::size_t one, std::size_t other) {
+        const Batch& first = batches_[now[one].batch];
+        const Batch& earlier = then->batches[before[other].batch];
+        const auto unclipped = [](DrawState state) {
+            state.clip.reset();
+            return state;
+        };
+        return first.version != kMayHaveChanged && first.version == earlier.version &&
+               unclipped(first.state) == unclipped(earlier.state) && first.count == earlier.count &&
+               std::ranges::equal(std::span(vertices_).subspan(first.first, first.count),
+                                  std::span(then->vertices).subspan(earlier.first, earlier.count));
+    };
+    const auto twins = pairedInTurn(now.size(), before.size(), same);
+    if (!twins) return std::nullopt;
+    const auto& [twinNow, sharedBefore] = *twins;
+
+    const auto clipsOf = [&](const std::vector<Batch>& batches, const Cut& cut) {
+        std::vector<PixelBox> clips;
+        for (std::size_t part = cut.batch; part < cut.batch + cut.parts; ++part)
+            clips.push_back(batches[part].state.clip.value_or(allPixels()));
+        return clips;
+    };
+    const auto reachOfCut = [&](const std::vector<Batch>& batches, const Cut& cut) {
+        PixelBox reach;
+        for (std::size_t part = cut.batch; part < cut.batch + cut.parts; ++part)
+            reach = round(reach, reachOf(batches[part]));
+        return reach;
+    };
+    PixelBox changed = round(roundWhatIsLeft(clearing_->parts, then->clearing->parts),
+                             roundWhatIsLeft(then->clearing->parts, clearing_->parts));
+    for (std::size_t cut = 0; cut < now.size(); ++cut) {
+        if (!twinNow[cut]) {
+            changed = round(changed, reachOfCut(batches_, now[cut]));
+            continue;
+        }
+        const Cut& twin = before[*twinNow[cut]];
+        const std::vector<PixelBox> clips = clipsOf(batches_, now[cut]);
+        const std::vector<PixelBox> clipsBefore = clipsOf(then->batches, twin);
+        if (clips == clipsBefore) continue;
+        const PixelBox reach = padded(pixelsRound(batches_[now[cut].batch].bounds));
+        changed = round(
+            changed,
+            shared(round(roundWhatIsLeft(clips, clipsBefore), roundWhatIsLeft(clipsBefore, clips)), reach));
+    }
+    for (std::size_t cut = 0; cut < before.size(); ++cut) {
+        if (!sharedBefore[cut]) changed = round(changed, reachOfCut(then->batches, before[cut]));
+    }
+    if (static_cast<float>(area(changed)) > kChangedAcrossAll * static_cast<float>(area(allPixels())))
+        return std::nullopt;
+    return changed;
+}
+
+// The parts that a batch is cut into lie side by side in the list, and share its vertices.
+std::vector<Painter::Cut> Painter::cutsOf(const std::vector<Batch>& batches) {
+    std::vector<Cut> cuts;
+    for (std::size_t batch = 0; batch < batches.size(); ++batch) {
+        if (!cuts.empty()) {
+            const Batch& last = batches[cuts.back().batch];
+            if (last.first == batches[batch].first && last.count == batches[batch].count) {
+                ++cuts.back().parts;
+                continue;
+            }
+        }
+        cuts.push_back({batch, 1});
+    }
+    return cuts;
+}
+
+PixelBox Painter::padded(const PixelBox& box) const {
+    if (area(box) == 0) return {};
+    return shared({box.x - 1, box.y - 1, box.width + 2, box.height + 2}, allPixels());
+}
+
+// A pixel more on every side, as a window of another size may put a pixel's centre on the edge of a box.
+PixelBox Painter::reachOf(const Batch& batch) const {
+    const PixelBox touched = pixelsRound(batch.bounds);
+    return padded(batch.state.clip ? shared(touched, *batch.state.clip) : touched);
 }
 
 // Rounded outwards, to every pixel that the box touches.
@@ -154,6 +350,7 @@ void Painter::confineTo(const Rect& box) {
 // target waits to be drawn with what is painted over it, which may hide all of it.
 void Painter::clear(Colour colour) {
     if (confinedTo_) {
+        past_ = nullptr;  // it is no longer a frame drawn all at once
         drawBatches();
         graphics_.clear(colour, confinedTo_);
         const auto [x, y, width, height] = *confinedTo_;
@@ -173,6 +370,10 @@ void Painter::drawCoresApart(bool apart) {
     coresApart = apart;
 }
 
+void Painter::drawOnlyChanges(bool only) {
+    onlyChanges = only;
+}
+
 void Painter::picture(Texture& texture, const Transform& transform, Size size, const Paint& paint) {
     // What cannot be seen is not even decoded.
     if (paint.tint.a == 0 || !isOnTarget(transform.bounds({0, 0, size.width, size.height})) ||
@@ -187,6 +388,7 @@ void Painter::picture(Texture& texture, const Transform& transform, Size size, c
     } else {
         versions_.push_back(texture.version());
     }
+    layingFrom_ = texture.version();
     const Rect part = overlap(paint.source, texture.shownPart());
     const Rect box = boxOf(part);
     if (!isOnTarget(box)) return;
@@ -197,6 +399,7 @@ void Painter::picture(Texture& texture, const Transform& transform, Size size, c
     if (const auto colour = asOneColour(texture.plainColour(), paint.tint)) {
         id = TextureId::none;
         laid.tint = *colour;
+        layingFrom_ = 0;
     } else if (drawnScale(texture, transform, size, paint.source) < kShrinksBelow) {
         texture.askForSmallerLevels();
     }
@@ -265,6 +468,7 @@ Painter::Drawing Painter::takeDrawing() {
 }
 
 void Painter::wash(Colour colour) {
+    layingFrom_ = 0;
     quad(TextureId::none, {}, size_, {0, 0, 1, 1}, {.tint = colour});
 }
 
@@ -273,6 +477,7 @@ void Painter::wash(Colour colour) {
 void Painter::cover(TextureId surface) {
     forgetWhatIsBeneath();
     mayChange_ = true;
+    layingFrom_ = kMayHaveChanged;
     quad(surface, {}, size_, {0, 0, 1, 1}, {.blend = kBlendOpaque});
 }
 
@@ -294,6 +499,7 @@ void Painter::quad(TextureId texture, const Transform& transform, Size size, con
 
 void Painter::triangles(TextureId texture, Blend blend, std::span<const Vertex> vertices) {
     if (texture != TextureId::none) mayChange_ = true;
+    layingFrom_ = texture == TextureId::none ? 0 : kMayHaveChanged;
     add({texture, blend, mask_}, vertices, false);
 }
 
@@ -303,9 +509,9 @@ void Painter::add(const DrawState& given, std::span<const Vertex> vertices, bool
     if (!state.clip) state.clip = confinedTo_;
     // A batch that was cut into parts, or that lies before one that was left out, holds vertices that no
     // longer end the list.
-    if (batches_.empty() || batches_.back().state != state ||
+    if (batches_.empty() || batches_.back().state != state || batches_.back().version != layingFrom_ ||
         batches_.back().first + batches_.back().count != vertices_.size())
-        batches_.push_back({state, vertices_.size(), 0});
+        batches_.push_back({state, vertices_.size(), 0, {}, layingFrom_});
     Batch& batch = batches_.back();
     batch.count += vertices.size();
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());

@@ -78,12 +78,14 @@ bool Texture::isReady() {
 
 void Texture::clearedTo(Colour colour) {
     constexpr Rect kWhole{0, 0, 1, 1};
+    version_ = newVersion();
     clearedOpaque_ = colour.a == 255;
     shownPart_ = colour.a == 0 ? Rect{} : kWhole;
     seeThroughPart_ = clearedOpaque_ ? Rect{} : shownPart_;
 }
 
 void Texture::drawnInto(const Rect& drawn, const Rect& thinned) {
+    version_ = newVersion();
     const auto fraction = [this](const Rect& box) {
         const auto width = static_cast<float>(pixels_.width);
         const auto height = static_cast<float>(pixels_.height);

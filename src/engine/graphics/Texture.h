@@ -36,8 +36,8 @@ public:
 
     /// Loads the pixels if that has not happened yet; none if they cannot be had.
     TextureId id();
-    /// A number that no other pixels, of this texture or another, have had: a surface keeps its number
-    /// however it is drawn into.
+    /// A number that no other pixels, of this texture or another, have had. A surface takes a new one each
+    /// time that a painter of its own clears it or draws into it, but not when it is drawn into by its id.
     std::uint64_t version() const { return version_; }
     bool isSurface() const { return isSurface_; }
     /// Whether the pixels have been decoded, or have proved undecodable, so that `id` would not wait.

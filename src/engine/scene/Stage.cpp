@@ -111,7 +111,7 @@ void Stage::draw() {
     const PageShown shown = turning ? partOfPageShown(size, lifted) : PageShown{};
     if (turning) paintPage(shown.lifted);
 
-    Painter screen(engine().graphics(), TextureId::none, size);
+    Painter screen(engine().graphics(), size, screenFrames_);
     screen.clear(kBlack);
     if (turning) {
         // Where the page lies flat it is painted straight onto the screen; the roll and the flap, and the

@@ -64,6 +64,8 @@ private:
     /// What the arriving scene painted on the page last, and the box of the page that holds it.
     Painter::Drawing pageDrawing_;
     Rect pageHolds_;
+    /// What was last drawn on the screen.
+    Painter::PastFrames screenFrames_;
     std::unique_ptr<Texture> still_;
     std::vector<std::unique_ptr<Node>> discarded_;
     Input input_;

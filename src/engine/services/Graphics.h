@@ -1,7 +1,11 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -98,6 +102,52 @@ public:
     virtual void clearBars(Colour colour) = 0;
     virtual void drawTriangles(const DrawState& state, std::span<const Vertex> vertices) = 0;
     virtual Image readPixels() = 0;
+
+    // What the screen holds. Frames drawn on it are numbered from 1; a frame that finds one of the last few
+    // still there need draw only where it differs from that one.
+
+    /// The frame whose pixels the screen holds, unless something else has been drawn over them, or the
+    /// platform has shown them and cannot say what it gave back.
+    std::optional<std::uint64_t> screenHolds() const {
+        return held_ && !overdrawn_ ? std::optional(held_) : std::nullopt;
+    }
+    /// A whole frame has just been drawn on the screen; it gives its number.
+    std::uint64_t screenFrameDrawn() {
+        overdrawn_ = false;
+        return held_ = ++screenFrames_;
+    }
+    /// The screen has been shown, and what is to be drawn on now holds the frame `age` frames back, 1 being
+    /// the one just shown; 0 if the platform does not say.
+    void screenShown(int age) {
+        const bool known = age >= 1 && static_cast<std::uint64_t>(age) <= screenFrames_;
+        held_ = known ? screenFrames_ + 1 - age : 0;
+        if (held_ < firstKept_ || std::ranges::find(lostFrames_, held_) != lostFrames_.end()) held_ = 0;
+        overdrawn_ = false;
+    }
+
+protected:
+    /// Something has been drawn on the screen, as part of a frame or not.
+    void screenTouched() {
+        if (held_ && !std::exchange(overdrawn_, true)) {
+            std::shift_right(lostFrames_.begin(), lostFrames_.end(), 1);
+            lostFrames_.front() = held_;
+        }
+    }
+    /// The screen's pixels have come to stand for other points of the picture, in every frame that it held.
+    void screenMoved() {
+        held_ = 0;
+        firstKept_ = screenFrames_ + 1;
+    }
+
+private:
+    std::uint64_t screenFrames_ = 0;
+    /// The frame that the screen held when it was last shown or drawn on, if known; 0 if not.
+    std::uint64_t held_ = 0;
+    bool overdrawn_ = false;
+    /// The last frames that something was drawn over, so that no platform gives them back.
+    std::array<std::uint64_t, 4> lostFrames_{};
+    /// None before it may be given back.
+    std::uint64_t firstKept_ = 1;
 };
 
 }  // namespace tiffin

@@ -342,6 +342,7 @@ void GlGraphics::setTarget(TextureId surface) {
     targetSize_ = size;
     viewport_ = isScreen ? window_.viewport()
                          : Rect{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
+    if (isScreen && std::exchange(screenViewport_, viewport_) != viewport_) screenMoved();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
     pictures_.clipSet = colours_.clipSet = false;
@@ -349,6 +350,7 @@ void GlGraphics::setTarget(TextureId surface) {
 
 // On the screen, a clear of all of it also paints the bars.
 void GlGraphics::clear(Colour colour, const std::optional<PixelBox>& within) {
+    if (target_ == TextureId::none) screenTouched();
     use(ColourMask::all);
     use(within, viewport_, targetSize_);
     glClearColor(colour.r / 255.f, colour.g / 255.f, colour.b / 255.f, colour.a / 255.f);
@@ -357,6 +359,7 @@ void GlGraphics::clear(Colour colour, const std::optional<PixelBox>& within) {
 
 void GlGraphics::clearBars(Colour colour) {
     if (target_ != TextureId::none) return;
+    screenTouched();
     const PixelSize window = window_.sizeInPixels();
     const Rect picture = window_.viewport();
     const auto left = static_cast<GLint>(picture.x);
@@ -380,6 +383,7 @@ void GlGraphics::clearBars(Colour colour) {
 
 void GlGraphics::drawTriangles(const DrawState& state, std::span<const Vertex> vertices) {
     if (vertices.empty()) return;
+    if (target_ == TextureId::none) screenTouched();
     use(state.blend);
     use(state.mask);
     use(state.clip, viewport_, targetSize_);

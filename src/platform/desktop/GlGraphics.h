@@ -78,6 +78,8 @@ private:
     TextureId target_ = TextureId::none;
     PixelSize targetSize_;
     Rect viewport_;
+    /// Where the screen's picture lay in the window when last drawn on.
+    Rect screenViewport_;
 };
 
 }  // namespace tiffin

@@ -36,7 +36,7 @@ void MainLoop::run() {
         const auto now = WallClock::now();
         engine_.step(Seconds(now - std::exchange(lastFrame, now)).count());
         engine_.draw();
-        window_.present();
+        engine_.graphics().screenShown(window_.present());
 
         // Also on a faster display: stirs count frames, and must not get easier there.
         due += std::chrono::duration_cast<WallClock::duration>(Seconds(engine_.frameInterval()));

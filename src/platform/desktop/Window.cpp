@@ -1,10 +1,15 @@
 #include "platform/desktop/Window.h"
 
 #include <SDL.h>
+#ifndef __EMSCRIPTEN__
+#include <dlfcn.h>
+#endif
 
 #include <algorithm>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "platform/common/SdlSurface.h"
 
@@ -65,6 +70,75 @@ Uint32 flagsFor(Mode mode) {
            (mode == Mode::fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
+bool mentions(const char* extensions, std::string_view extension) {
+    for (std::string_view rest = extensions ? extensions : ""; !rest.empty();) {
+        const auto end = std::min(rest.find(' '), rest.size());
+        if (rest.substr(0, end) == extension) return true;
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    return false;
+}
+
+#ifndef __EMSCRIPTEN__
+/// A function of a library that SDL has already loaded, if it has.
+template <typename Function>
+Function* loadedFunction(std::initializer_list<const char*> libraries, const char* name) {
+    for (const char* library : libraries) {
+        if (void* handle = dlopen(library, RTLD_LAZY | RTLD_NOLOAD)) {
+            void* function = dlsym(handle, name);
+            dlclose(handle);  // SDL holds it still
+            if (function) return reinterpret_cast<Function*>(function);
+        }
+    }
+    return nullptr;
+}
+#endif
+
+// Asks the driver, through EGL or GLX, whichever SDL drew with, how many frames back the pixels are that
+// the next frame is drawn over; where neither can say, it says 0. A page's canvas is cleared once it is
+// shown.
+std::function<int()> backBufferAge() {
+#ifdef __EMSCRIPTEN__
+    return {};
+#else
+    constexpr int kEglDraw = 0x3059;
+    constexpr int kEglExtensions = 0x3055;
+    constexpr int kEglBufferAge = 0x313D;
+    constexpr int kGlxBackBufferAge = 0x20F4;
+    using Current = void*();
+    const auto egl = {"libEGL.so.1", "libEGL.so"};
+    auto* eglContext = loadedFunction<Current>(egl, "eglGetCurrentContext");
+    auto* eglDisplay = loadedFunction<Current>(egl, "eglGetCurrentDisplay");
+    auto* eglSurface = loadedFunction<void*(int)>(egl, "eglGetCurrentSurface");
+    auto* eglExtensions = loadedFunction<const char*(void*, int)>(egl, "eglQueryString");
+    auto* eglQuery = loadedFunction<unsigned(void*, void*, int, int*)>(egl, "eglQuerySurface");
+    if (eglContext && eglDisplay && eglSurface && eglExtensions && eglQuery && eglContext()) {
+        if (!mentions(eglExtensions(eglDisplay(), kEglExtensions), "EGL_EXT_buffer_age")) return {};
+        return [=] {
+            int age = 0;
+            return eglQuery(eglDisplay(), eglSurface(kEglDraw), kEglBufferAge, &age) ? age : 0;
+        };
+    }
+    const auto glx = {"libGLX.so.0", "libGL.so.1", "libGL.so"};
+    auto* glxContext = loadedFunction<Current>(glx, "glXGetCurrentContext");
+    auto* glxDisplay = loadedFunction<Current>(glx, "glXGetCurrentDisplay");
+    auto* glxDrawable = loadedFunction<unsigned long()>(glx, "glXGetCurrentDrawable");
+    auto* glxExtensions = loadedFunction<const char*(void*, int)>(glx, "glXQueryExtensionsString");
+    auto* glxQuery = loadedFunction<void(void*, unsigned long, int, unsigned*)>(glx, "glXQueryDrawable");
+    // Of the display's first screen: a desktop of several, each with a driver of its own, is rare, and
+    // where this one has no such extension nothing is asked.
+    if (glxContext && glxDisplay && glxDrawable && glxExtensions && glxQuery && glxContext() &&
+        mentions(glxExtensions(glxDisplay(), 0), "GLX_EXT_buffer_age")) {
+        return [=] {
+            unsigned age = 0;
+            glxQuery(glxDisplay(), glxDrawable(), kGlxBackBufferAge, &age);
+            return static_cast<int>(age);
+        };
+    }
+    return {};
+#endif
+}
+
 }  // namespace
 
 Window::Video::Video(bool offScreen) {
@@ -110,6 +184,7 @@ Window::Window(const WindowOptions& options)
     }
     if (!context_) fail("cannot start OpenGL ES 2");
     SDL_GL_SetSwapInterval(1);
+    backBufferAge_ = backBufferAge();
 
     // Not the window's own size: a tiling desktop may already have given it an odd shape.
     const float density = sizeInPixels().height / sizeInPoints().height;
@@ -155,8 +230,9 @@ void Window::setIcon(const Image& image) {
     SDL_SetWindowIcon(handle(), surfaceOver(image).get());
 }
 
-void Window::present() {
+int Window::present() {
     SDL_GL_SwapWindow(handle());
+    return backBufferAge_ ? backBufferAge_() : 0;
 }
 
 }  // namespace tiffin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -44,7 +45,9 @@ public:
     Size sizeInPoints() const;
 
     void setIcon(const Image& image);
-    void present();
+    /// Shows what has been drawn, and says which frame the pixels that the next is drawn over come from: 1
+    /// for the one just shown, 2 for the one before, and so on; 0 if the driver cannot say.
+    int present();
     SDL_Window* handle() const { return window_.get(); }
 
 private:
@@ -57,6 +60,8 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
     PixelSize visibleSize_;
+    /// None if the driver cannot say.
+    std::function<int()> backBufferAge_;
 };
 
 }  // namespace tiffin

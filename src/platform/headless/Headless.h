@@ -82,14 +82,18 @@ public:
     TextureId createSurface(PixelSize size) override;
     void destroyTexture(TextureId texture) override { sizes_.erase(texture); }
     void setTarget(TextureId surface) override { target_ = surface; }
-    void clear(Colour, const std::optional<PixelBox>&) override {}
-    void clearBars(Colour) override {}
-    void drawTriangles(const DrawState&, std::span<const Vertex>) override {}
+    void clear(Colour, const std::optional<PixelBox>&) override { touched(); }
+    void clearBars(Colour) override { touched(); }
+    void drawTriangles(const DrawState&, std::span<const Vertex>) override { touched(); }
     Image readPixels() override;
 
     int textureCount() const { return static_cast<int>(sizes_.size()) - 1; }
 
 private:
+    void touched() {
+        if (target_ == TextureId::none) screenTouched();
+    }
+
     std::map<TextureId, PixelSize> sizes_;
     unsigned lastId_ = 0;
     TextureId target_ = TextureId::none;

@@ -101,7 +101,7 @@ void BrowserLoop::playAsDriven(int framesToPlay) {
 
 void BrowserLoop::draw() {
     engine_.draw();
-    window_.present();
+    engine_.graphics().screenShown(window_.present());
     page::noteClock(engine_.clock().now());
 }
 
