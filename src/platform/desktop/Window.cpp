@@ -70,6 +70,8 @@ Uint32 flagsFor(Mode mode) {
            (mode == Mode::fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
+#ifndef __EMSCRIPTEN__
+/// Whether a list of extensions, with a space after each, holds this one.
 bool mentions(const char* extensions, std::string_view extension) {
     for (std::string_view rest = extensions ? extensions : ""; !rest.empty();) {
         const auto end = std::min(rest.find(' '), rest.size());
@@ -79,7 +81,6 @@ bool mentions(const char* extensions, std::string_view extension) {
     return false;
 }
 
-#ifndef __EMSCRIPTEN__
 /// A function of a library that SDL has already loaded, if it has.
 template <typename Function>
 Function* loadedFunction(std::initializer_list<const char*> libraries, const char* name) {
