@@ -259,8 +259,8 @@ std::optional<PixelBox> Painter::whereChanged() const {
         };
         return first.version != kMayHaveChanged && first.version == earlier.version &&
                unclipped(first.state) == unclipped(earlier.state) && first.count == earlier.count &&
-               std::ranges::equal(std::span(vertices_).subspan(first.first, first.count),
-                                  std::span(then->vertices).subspan(earlier.first, earlier.count));
+               std::equal(vertices_.begin() + first.first, vertices_.begin() + first.first + first.count,
+                          then->vertices.begin() + earlier.first);
     };
     const auto twins = pairedInTurn(now.size(), before.size(), same);
     if (!twins) return std::nullopt;
