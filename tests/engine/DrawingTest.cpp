@@ -78,6 +78,58 @@ struct NotingGraphics final : Graphics {
     std::vector<std::string> cleared;
 };
 
+/// The screen as two buffers, shown in turn, as a window's often is: what is drawn on the screen goes into
+/// the one that is not shown, and once both have been drawn on, showing one gives back the frame before it.
+struct SwappingGraphics final : Graphics {
+    SwappingGraphics(Graphics& real, PixelSize size)
+        : real(real), buffers{real.createSurface(size), real.createSurface(size)} {}
+    ~SwappingGraphics() override {
+        for (const TextureId buffer : buffers) real.destroyTexture(buffer);
+    }
+
+    DevicePicture prepare(Image image, bool shrinks) const override {
+        return real.prepare(std::move(image), shrinks);
+    }
+    TextureId reserve(const DevicePicture& picture) override { return real.reserve(picture); }
+    void fill(TextureId texture, int level, const Image& image, int firstRow, int rows) override {
+        real.fill(texture, level, image, firstRow, rows);
+    }
+    TextureId createSurface(PixelSize size) override { return real.createSurface(size); }
+    void destroyTexture(TextureId texture) override { real.destroyTexture(texture); }
+    void setTarget(TextureId surface) override {
+        onScreen = surface == TextureId::none;
+        real.setTarget(onScreen ? buffers[drawnOn] : surface);
+    }
+    void clear(Colour colour, const std::optional<PixelBox>& within) override {
+        touched(within);
+        real.clear(colour, within);
+    }
+    void clearBars(Colour) override {}
+    void drawTriangles(const DrawState& state, std::span<const Vertex> vertices) override {
+        touched(state.clip);
+        real.drawTriangles(state, vertices);
+    }
+    Image readPixels() override { return real.readPixels(); }
+
+    void show() {
+        drawnOn = 1 - drawnOn;
+        screenShown(++shown >= 2 ? 2 : 0);
+    }
+    void touched(const std::optional<PixelBox>& clip) {
+        if (!onScreen) return;
+        screenTouched();
+        reached.push_back(clip.value_or(PixelBox{0, 0, 400, 300}));
+    }
+
+    Graphics& real;
+    std::array<TextureId, 2> buffers;
+    int drawnOn = 0;
+    int shown = 0;
+    bool onScreen = false;
+    /// The clips of what was drawn on the screen.
+    std::vector<PixelBox> reached;
+};
+
 struct Drawing : EmptyStage {
     Drawing() : EmptyStage(/*realDrawing=*/true) {}
 
@@ -1058,6 +1110,43 @@ TEST(ScreenFrames, TheScreenHoldsAFrameOnlyIfNothingWasDrawnOverItSince) {
             }
         }
         EXPECT_EQ(graphics.screenHolds(), held);
+    }
+}
+
+// Drawn over the frame before the last, as a window of two buffers gives it back, a frame still shows what
+// drawing it whole would.
+TEST_F(Drawing, AFrameDrawnOverTheOneBeforeTheLastShowsWhatDrawingItWholeWould) {
+    addBackdrop(scene(), "stripes.png");
+    Sprite& card = scene().add<Sprite>(0, "card.png", Vec2{120.3f, 150.6f});
+    Sprite& plate = scene().add<Sprite>(1, "plate.png", Vec2{300.5f, 200.4f});
+    SwappingGraphics swapping(engine().graphics(), {400, 300});
+    Painter::PastFrames past;
+    const TexturePtr whole = std::make_shared<Texture>(PixelSize{400, 300});
+    for (int step = 0; step < 12; ++step) {
+        SCOPED_TRACE(step);
+        card.setPosition(card.position() + Vec2{4.3f, step % 2 ? 2.1f : -3.4f});
+        if (step % 3 == 0) plate.setVisible(!plate.isVisible());
+        frame();
+        swapping.reached.clear();
+        {
+            Painter painter(swapping, {400, 300}, past);
+            painter.clear(kBlack);
+            scene().paint(painter);
+        }
+        swapping.setTarget(TextureId::none);
+        const Image drawn = swapping.readPixels();
+        {
+            Painter painter(engine().graphics(), whole->id(), {400, 300});
+            painter.clear(kBlack);
+            scene().paint(painter);
+        }
+        engine().graphics().setTarget(whole->id());
+        EXPECT_TRUE(drawn.pixels == engine().graphics().readPixels().pixels);
+        const bool allOfIt = std::ranges::any_of(swapping.reached, [](const PixelBox& clip) {
+            return clip == PixelBox{0, 0, 400, 300};
+        });
+        EXPECT_EQ(allOfIt, step < 2) << "drawn in part once both buffers hold a frame";
+        swapping.show();
     }
 }
 
