@@ -31,9 +31,9 @@ ScenePtr plainScene(std::string_view picture) {
     return std::make_unique<Scene>([=](Scene& scene) { addBackdrop(scene, picture); });
 }
 
-/// Hands everything on to the real device, and keeps what each drawing asked for.
-struct NotingGraphics final : Graphics {
-    explicit NotingGraphics(Graphics& real) : real(real) {}
+/// Hands the pictures and surfaces on to the real device; what it draws is for each kind to say.
+struct PassingGraphics : Graphics {
+    explicit PassingGraphics(Graphics& real) : real(real) {}
 
     DevicePicture prepare(Image image, bool shrinks) const override {
         return real.prepare(std::move(image), shrinks);
@@ -44,6 +44,15 @@ struct NotingGraphics final : Graphics {
     }
     TextureId createSurface(PixelSize size) override { return real.createSurface(size); }
     void destroyTexture(TextureId texture) override { real.destroyTexture(texture); }
+    Image readPixels() override { return real.readPixels(); }
+
+    Graphics& real;
+};
+
+/// Hands everything on to the real device, and keeps what each drawing asked for.
+struct NotingGraphics final : PassingGraphics {
+    using PassingGraphics::PassingGraphics;
+
     void setTarget(TextureId surface) override {
         target = surface;
         real.setTarget(surface);
@@ -66,13 +75,11 @@ struct NotingGraphics final : Graphics {
     void touched() {
         if (target == TextureId::none) screenTouched();
     }
-    Image readPixels() override { return real.readPixels(); }
 
     struct Drawn {
         DrawState state;
         std::vector<Vertex> vertices;
     };
-    Graphics& real;
     TextureId target = TextureId::none;
     std::vector<Drawn> drawn;
     std::vector<std::string> cleared;
@@ -80,22 +87,13 @@ struct NotingGraphics final : Graphics {
 
 /// The screen as two buffers, shown in turn, as a window's often is: what is drawn on the screen goes into
 /// the one that is not shown, and once both have been drawn on, showing one gives back the frame before it.
-struct SwappingGraphics final : Graphics {
+struct SwappingGraphics final : PassingGraphics {
     SwappingGraphics(Graphics& real, PixelSize size)
-        : real(real), buffers{real.createSurface(size), real.createSurface(size)} {}
+        : PassingGraphics(real), buffers{real.createSurface(size), real.createSurface(size)} {}
     ~SwappingGraphics() override {
         for (const TextureId buffer : buffers) real.destroyTexture(buffer);
     }
 
-    DevicePicture prepare(Image image, bool shrinks) const override {
-        return real.prepare(std::move(image), shrinks);
-    }
-    TextureId reserve(const DevicePicture& picture) override { return real.reserve(picture); }
-    void fill(TextureId texture, int level, const Image& image, int firstRow, int rows) override {
-        real.fill(texture, level, image, firstRow, rows);
-    }
-    TextureId createSurface(PixelSize size) override { return real.createSurface(size); }
-    void destroyTexture(TextureId texture) override { real.destroyTexture(texture); }
     void setTarget(TextureId surface) override {
         onScreen = surface == TextureId::none;
         real.setTarget(onScreen ? buffers[drawnOn] : surface);
@@ -109,7 +107,6 @@ struct SwappingGraphics final : Graphics {
         touched(state.clip);
         real.drawTriangles(state, vertices);
     }
-    Image readPixels() override { return real.readPixels(); }
 
     void show() {
         drawnOn = 1 - drawnOn;
@@ -121,7 +118,6 @@ struct SwappingGraphics final : Graphics {
         reached.push_back(clip.value_or(PixelBox{0, 0, 400, 300}));
     }
 
-    Graphics& real;
     std::array<TextureId, 2> buffers;
     int drawnOn = 0;
     int shown = 0;
